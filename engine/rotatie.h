@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "cell_labels.h"
+#include "wacht.h"
+
+namespace zorrimo {
+
+// Told after every slide step, with the cells whose labels just moved. The game screen
+// repaints them there so the player sees the slide.
+class SlideObserver {
+public:
+    virtual ~SlideObserver() = default;
+    virtual void slideStepped(std::span<const int> movedCells) = 0;
+};
+
+// The module state of a turn. Vak[1..8] are the slots Vak1..Vak8 (index 0 is unused).
+struct RotatieState {
+    std::array<int, 9> Vak{};
+    int InLaatsteKolom = 0;
+    int InLaatsteRij = 0;
+    int InVoorlaatsteKolom = 0;
+    int InLaatsteTweeRijen = 0;
+};
+
+constexpr int kTurnLeft = 1;      // direction code; any other value turns right
+constexpr int kInstantTurn = 1;   // shuffle flag; any other value slides
+constexpr int kSlideSteps = 48;
+constexpr int kSlideStepTwips = 10;
+
+// The turning engine: RoteerBlok turns one 2x2 block (difficulty 0) or one eight-cell ring
+// (any other difficulty) by one place, instantly or with the slide, and marks the turned
+// cells bold by the in-place rule.
+class Rotatie {
+public:
+    Rotatie(CellLabels& cells, const Clock& clock, EventPump& events);
+
+    // A size outside 3..10 or a cell outside 1..N*N changes nothing.
+    void RoteerBlok(int direction, int n, int k, double difficulty, int shuffleFlag);
+
+    void setSlideObserver(SlideObserver* observer) { observer_ = observer; }
+    const RotatieState& state() const { return state_; }
+
+private:
+    struct Move {
+        int slot;
+        bool horizontal;
+        int sign;
+    };
+
+    void selectBlock(int n, int k);
+    void selectRing(int n, int k);
+    void turn(std::span<const int> captionChain, std::span<const Move> slide, bool instant);
+    void exchangeCaptions(std::span<const int> chain);
+    void moveBy(const Move& move, int twips);
+
+    CellLabels& cells_;
+    const Clock& clock_;
+    EventPump& events_;
+    SlideObserver* observer_ = nullptr;
+    RotatieState state_;
+};
+
+} // namespace zorrimo

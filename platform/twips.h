@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <cmath>
+
+namespace zorrimo {
+
+// The layout is drawn in twips, 1440 to the inch: 15 twips a pixel at 96 dpi. Qt scales the
+// pixels for high-DPI screens.
+constexpr double kTwipsPerPixel = 15.0;
+
+inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline QPoint twipsToPoint(double left, double top) { return {twipsToPixels(left), twipsToPixels(top)}; }
+inline QSize twipsToSize(double width, double height) { return {twipsToPixels(width), twipsToPixels(height)}; }
+inline QRect twipsToRect(double left, double top, double width, double height)
+{
+    return {twipsToPoint(left, top), twipsToSize(width, height)};
+}
+
+} // namespace zorrimo

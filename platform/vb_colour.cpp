@@ -1,0 +1,21 @@
+#include "vb_colour.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace zorrimo {
+
+QColor vbColour(std::uint32_t value)
+{
+    constexpr std::uint32_t kSystemColour = 0x80000000u;
+    constexpr std::uint32_t kWindowBackground = 9;
+    if (value & kSystemColour) {
+        const QPalette palette = QGuiApplication::palette();
+        return (value & 0xFFu) == kWindowBackground ? palette.color(QPalette::Base)
+                                                    : palette.color(QPalette::Window);
+    }
+    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                  static_cast<int>((value >> 16) & 0xFFu));
+}
+
+} // namespace zorrimo

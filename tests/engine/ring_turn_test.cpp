@@ -1,0 +1,86 @@
+#include "turn_fixture.h"
+
+namespace zorrimo::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(TurnTest, EveryPressOnAFourByFourBoardSelectsItsRing)
+{
+    const std::vector<int> a{1, 2, 3, 5, 7, 9, 10, 11};
+    const std::vector<int> b{2, 3, 4, 6, 8, 10, 11, 12};
+    const std::vector<int> c{5, 6, 7, 9, 11, 13, 14, 15};
+    const std::vector<int> d{6, 7, 8, 10, 12, 14, 15, 16};
+    const std::vector<std::vector<int>> rings = {{}, a, b, b, b, c, d, d, d, c, d, d, d, c, d, d, d};
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(slotsFor(4, k, kExpert), rings[k]) << "k=" << k;
+}
+
+TEST_F(TurnTest, EveryPressOnAThreeByThreeBoardTurnsTheWholeRing)
+{
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(slotsFor(3, k, kExpert), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9})) << "k=" << k;
+}
+
+TEST_F(TurnTest, EdgeFlagsOfARingTurn)
+{
+    struct Case {
+        int k, lastColumn, secondLastColumn, lastRow, lastTwoRows;
+    };
+    const Case cases[] = {{1, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, {3, 0, 1, 0, 0},
+                          {9, 0, 0, 0, 1}, {13, 0, 0, 1, 1}, {16, 1, 0, 1, 1}};
+    for (const Case& c : cases) {
+        slotsFor(4, c.k, kExpert);
+        const RotatieState& s = engine.state();
+        EXPECT_EQ(s.InLaatsteKolom, c.lastColumn) << "k=" << c.k;
+        EXPECT_EQ(s.InVoorlaatsteKolom, c.secondLastColumn) << "k=" << c.k;
+        EXPECT_EQ(s.InLaatsteRij, c.lastRow) << "k=" << c.k;
+        EXPECT_EQ(s.InLaatsteTweeRijen, c.lastTwoRows) << "k=" << c.k;
+    }
+}
+
+TEST_F(TurnTest, ThreeByThreeRingTurns)
+{
+    struct Case {
+        int direction;
+        Strings board;
+    };
+    const Case cases[] = {
+        {kLeft, {"2", "3", "6", "1", "5", "9", "4", "7", "8"}},
+        {kRight, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
+        {7, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
+    };
+    for (int flag : {kInstantTurn, kSlide, 5}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "direction " << c.direction << " flag " << flag);
+            cells.newBoard(3);
+            engine.RoteerBlok(c.direction, 3, 9, kExpert, flag);
+            EXPECT_EQ(cells.captions(9), c.board);
+            for (int i = 1; i <= 9; ++i)
+                EXPECT_EQ(cells.bold(i), i == 5) << "cell " << i;
+        }
+    }
+}
+
+TEST_F(TurnTest, AnyNonZeroDifficultyTurnsARing)
+{
+    for (double difficulty : {1.0, -1.0, 0.5, 7.0}) {
+        EXPECT_EQ(slotsFor(3, 1, difficulty), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9})) << difficulty;
+        EXPECT_EQ(cells.caption(1), "2");
+    }
+}
+
+TEST_F(TurnTest, RingThatBringsHHomeLeavesItInNormalWeight)
+{
+    cells.newBoard(10);
+    engine.RoteerBlok(kLeft, 10, 100, kExpert, kInstantTurn);
+    EXPECT_EQ(cells.caption(90), "H");
+    EXPECT_FALSE(cells.bold(90));
+    engine.RoteerBlok(kRight, 10, 100, kExpert, kSlide);
+    EXPECT_EQ(cells.caption(100), "H");
+    EXPECT_FALSE(cells.bold(100));
+    EXPECT_TRUE(cells.bold(90));
+}
+
+} // namespace
+} // namespace zorrimo::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fake_cells.h"
+#include "rotatie.h"
+
+namespace zorrimo::test {
+
+constexpr double kBeginner = 0;
+constexpr double kExpert = 1;
+constexpr int kLeft = 1;
+constexpr int kRight = 2;
+constexpr int kMiddle = 4;
+constexpr int kSlide = 0;
+
+// An engine over fake cells, with a still clock and a pump that counts.
+class TurnTest : public testing::Test {
+protected:
+    // Vak1..Vak4 for a block, Vak1..Vak8 for a ring, after an instant turn at k.
+    std::vector<int> slotsFor(int n, int k, double difficulty)
+    {
+        cells.newBoard(n);
+        engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);
+        const int count = difficulty == kBeginner ? 4 : 8;
+        return {engine.state().Vak.begin() + 1, engine.state().Vak.begin() + 1 + count};
+    }
+
+    FakeCells cells;
+    FakeClock clock;
+    CountingPump pump;
+    Rotatie engine{cells, clock, pump};
+};
+
+} // namespace zorrimo::test
