@@ -1,0 +1,19 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace zorrimo {
+
+QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"),
+                                QMessageBox::Ok, parent);
+    box->setObjectName("berichtVenster");
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->open();
+    return box;
+}
+
+} // namespace zorrimo

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace zorrimo {
+
+// "No control box": a title bar with the caption, but no system menu and no minimise,
+// maximise or close button. Call before the window is first shown.
+void removeControlBox(QWidget* window);
+
+// Shows a window without control box, maximised.
+void showMaximisedWithoutControlBox(QWidget* window);
+
+// Places a window in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
+} // namespace zorrimo
