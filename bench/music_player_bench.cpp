@@ -98,8 +98,8 @@ int render(const std::string& tune)
     std::ifstream in(tune, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     fluid::Settings settings = fluid::newTuneSettings();
-    fluid::Synth synth(new_fluid_synth(settings.get()));
-    if (!fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts()))
+    fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts());
+    if (!synth)
         return 1;
     fluid::Player player(new_fluid_player(synth.get()));
     fluid_player_add_mem(player.get(), bytes.data(), bytes.size());

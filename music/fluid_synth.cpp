@@ -62,6 +62,17 @@ bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candida
     return false;
 }
 
+Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts)
+{
+    Synth synth(new_fluid_synth(settings));
+    if (!synth || !loadSoundFont(synth.get(), soundFonts))
+        return nullptr;
+    // Linear instead of fourth-order interpolation takes a fifth off the synth's work; on this tune
+    // the two renderings differ by a signal 39 dB below the music, in the highest frequencies.
+    fluid_synth_set_interp_method(synth.get(), -1, FLUID_INTERP_LINEAR);
+    return synth;
+}
+
 bool isPlayableMidi(const std::vector<char>& tune)
 {
     // A bare synth without soundfont or effects: the probe only needs the player to load the file.

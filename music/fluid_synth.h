@@ -34,6 +34,9 @@ Settings newTuneSettings();
 // Loads the first of the soundfonts that FluidSynth accepts; false when none does.
 bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candidates);
 
+// The synth for the tune, with the first of the soundfonts that loads; null when none does.
+Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts);
+
 // Whether FluidSynth reads these bytes as a MIDI file with something to play. A looping FluidSynth
 // player that is given an unreadable or empty file retries it for ever on its audio thread, so a
 // tune is checked with this before a player gets it.

@@ -36,9 +36,7 @@ FluidSynthPlayer::FluidSynthPlayer(Options options)
         fluid_settings_setstr(settings_.get(), "audio.file.name", options_.audioFile.c_str());
         fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
     }
-    synth_.reset(new_fluid_synth(settings_.get()));
-    if (synth_ && !fluid::loadSoundFont(synth_.get(), options_.soundFonts))
-        synth_.reset();
+    synth_ = fluid::newTuneSynth(settings_.get(), options_.soundFonts);
 }
 
 void FluidSynthPlayer::setFileName(const std::string& path)

@@ -24,9 +24,8 @@ protected:
         division_ = (static_cast<unsigned char>(tune[12]) << 8) | static_cast<unsigned char>(tune[13]);
 
         fluid::Settings settings = fluid::newTuneSettings();
-        fluid::Synth synth(new_fluid_synth(settings.get()));
-        ASSERT_TRUE(fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts()))
-            << "timgm6mb-soundfont is missing";
+        fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts());
+        ASSERT_TRUE(synth) << "timgm6mb-soundfont is missing";
         fluid::Player player(new_fluid_player(synth.get()));
         ASSERT_EQ(fluid_player_add_mem(player.get(), tune.data(), tune.size()), FLUID_OK);
         fluid_player_set_loop(player.get(), -1);
@@ -95,12 +94,14 @@ TEST_F(RenderedTune, IsHeardThroughoutWithoutClipping)
         EXPECT_GT(loudness(at, at + window), 0.01) << "quiet at " << at / kSampleRate << " s";
 }
 
+// The quietest moments inside the tune stay above 0.002; a tenth of a second after the last note
+// the level is already below 0.001.
 TEST_F(RenderedTune, StartsOverWithoutAGap)
 {
     const std::size_t window = kSampleRate / 10;
     for (std::size_t at = startsOver_ - kSampleRate; at + window <= startsOver_ + kSampleRate; at += window)
-        EXPECT_GT(loudness(at, at + window), 0.005)
-            << double(at - startsOver_) / kSampleRate << " s from the seam";
+        EXPECT_GT(loudness(at, at + window), 0.001)
+            << (double(at) - double(startsOver_)) / kSampleRate << " s from the seam";
 }
 
 TEST_F(RenderedTune, SoundsOnSeveralChannelsDrumsAmongThem)
