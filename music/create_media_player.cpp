@@ -1,8 +1,11 @@
+#include "fluidsynth_player.h"
 #include "media_player.h"
-#include "silent_player.h"
 
 namespace zorrimo {
 
-std::unique_ptr<MediaPlayer> createMediaPlayer() { return std::make_unique<SilentPlayer>(); }
+std::unique_ptr<MediaPlayer> createMediaPlayer()
+{
+    return std::make_unique<FluidSynthPlayer>();
+}
 
 } // namespace zorrimo

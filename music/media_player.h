@@ -6,11 +6,15 @@
 namespace zorrimo {
 
 // The hidden media player MediaPlayer1 of the game screen: set a file, play, stop, and the
-// play state (2 playing, 0 stopped).
+// play state.
 class MediaPlayer {
 public:
+    // Play states. The music counts as on exactly when the player reports kPlaying.
     static constexpr int kPlaying = 2;
     static constexpr int kStopped = 0;
+    // Neither playing nor stopped: the player has nothing it can play (no sound device, no
+    // soundfont, a missing or unreadable tune). WisselMuziek leaves such a player alone.
+    static constexpr int kUnavailable = -1;
 
     virtual ~MediaPlayer() = default;
     virtual void setFileName(const std::string& path) = 0;
@@ -19,8 +23,8 @@ public:
     virtual int playState() const = 0;
 };
 
-// The real player for the game; never null. Without a sound device or soundfont it stays
-// silent and the game plays on.
+// The real player for the game; never null. Without a sound device, soundfont or tune it
+// reports kUnavailable, makes no sound, and the game plays on.
 std::unique_ptr<MediaPlayer> createMediaPlayer();
 
 } // namespace zorrimo

@@ -1,0 +1,247 @@
+#include "fluidsynth_player.h"
+#include "muziek.h"
+#include "sound_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+namespace zorrimo::test {
+namespace {
+
+const std::string kTune = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
+constexpr double kSounding = 0.005;
+constexpr double kSilent = 0.0005;
+constexpr double kHit = 0.03;
+
+std::size_t seconds(double s)
+{
+    return static_cast<std::size_t>(s * kSampleRate);
+}
+
+// What the file driver writes: raw 16-bit stereo at 44.1 kHz, in real time.
+class AudioFile {
+public:
+    explicit AudioFile(std::string path) : path_(std::move(path)) {}
+
+    bool exists() const { return std::filesystem::exists(path_); }
+
+    std::size_t frames() const
+    {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path_, error);
+        return error ? 0 : static_cast<std::size_t>(size / 4);
+    }
+
+    // Waits until the driver has written `count` frames; false when it has not after ten seconds.
+    bool waitForFrames(std::size_t count) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (frames() < count) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // Both channels of frames [from, to), interleaved, in -1..1.
+    std::vector<float> samples(std::size_t from, std::size_t to) const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from * 4));
+        std::vector<std::int16_t> raw((to - from) * 2);
+        in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size() * 2));
+        std::vector<float> result;
+        for (std::int16_t s : raw)
+            result.push_back(s / 32768.0f);
+        return result;
+    }
+
+    double loudness(std::size_t from, std::size_t to) const { return rms(samples(from, to)); }
+
+private:
+    std::string path_;
+};
+
+// Counts the hits in the audio: a loud 10 ms window after a quiet one.
+int countOnsets(const AudioFile& audio, std::size_t from, std::size_t to)
+{
+    int onsets = 0;
+    bool quiet = true;
+    for (std::size_t at = from; at + seconds(0.01) <= to; at += seconds(0.01)) {
+        const double level = audio.loudness(at, at + seconds(0.01));
+        if (quiet && level > kHit)
+            ++onsets;
+        quiet = level < kSilent * 4;
+    }
+    return onsets;
+}
+
+// The real player with FluidSynth's file driver as its sound device.
+class FilePlayer : public ::testing::Test {
+protected:
+    FluidSynthPlayer::Options options(const std::string& name = "out.raw") const
+    {
+        FluidSynthPlayer::Options options;
+        options.audioDrivers = {"file"};
+        options.audioFile = path(name);
+        return options;
+    }
+
+    std::string path(const std::string& name) const
+    {
+        return dir_.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    std::string write(const std::string& name, const std::vector<char>& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path(name);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(FilePlayer, NothingToPlayReportsNeitherPlayingNorStoppedAndStaysSilent)
+{
+    std::vector<char> tune;
+    {
+        std::ifstream in(kTune, std::ios::binary);
+        tune.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(tune.size(), 200u);
+    const std::string brokenOff = write("broken.mid", {tune.begin(), tune.begin() + 200});
+    const std::string notMidi = write("text.mid", {'n', 'o', ' ', 't', 'u', 'n', 'e'});
+    const std::string empty = write("empty.mid", midiFile({}, 0));
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> tune;
+        std::vector<std::string> soundFonts = fluid::gmSoundFonts();
+        std::vector<std::string> drivers = {"file"};
+    };
+    const Case cases[] = {
+        {"no tune yet", std::nullopt},
+        {"no sound device", kTune, fluid::gmSoundFonts(), {}},
+        {"no soundfont", kTune, {path("missing.sf2")}},
+        {"a soundfont that is none", kTune, {kTune}},
+        {"missing tune", path("Geluid/daysof49.mid")},
+        {"a folder", path("")},
+        {"not MIDI", notMidi},
+        {"broken off", brokenOff},
+        {"nothing in it", empty},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FluidSynthPlayer::Options opts = options("case" + std::to_string(index++) + ".raw");
+        opts.soundFonts = c.soundFonts;
+        opts.audioDrivers = c.drivers;
+        const AudioFile audio(opts.audioFile);
+        FluidSynthPlayer player(opts);
+        if (c.tune)
+            player.setFileName(*c.tune);
+        EXPECT_EQ(player.playState(), MediaPlayer::kUnavailable);
+        player.play();
+        EXPECT_EQ(player.playState(), MediaPlayer::kUnavailable);
+        WisselMuziek(player);
+        player.stop();
+        EXPECT_EQ(player.playState(), MediaPlayer::kUnavailable);
+        EXPECT_FALSE(audio.exists()) << "no sound device was opened";
+    }
+}
+
+TEST_F(FilePlayer, StopsAndPlaysAgainAnyNumberOfTimes)
+{
+    FluidSynthPlayer player(options());
+    const AudioFile audio(options().audioFile);
+    player.setFileName(kTune);
+    ASSERT_EQ(player.playState(), MediaPlayer::kStopped);
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        player.play();
+        EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
+        std::size_t from = audio.frames();
+        ASSERT_TRUE(audio.waitForFrames(from + seconds(0.5)));
+        EXPECT_GT(audio.loudness(from, from + seconds(0.5)), kSounding);
+
+        player.stop();
+        EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
+        from = audio.frames();
+        // The released notes and the reverb die away within a second.
+        ASSERT_TRUE(audio.waitForFrames(from + seconds(1.0)));
+        EXPECT_LT(audio.loudness(from + seconds(0.7), from + seconds(1.0)), kSilent);
+    }
+}
+
+TEST_F(FilePlayer, ANewTuneReplacesTheOldOneAndStartsOverAtItsEnd)
+{
+    FluidSynthPlayer player(options());
+    const AudioFile audio(options().audioFile);
+    player.setFileName(kTune);
+    player.play();
+    ASSERT_TRUE(audio.waitForFrames(audio.frames() + seconds(0.3)));
+
+    // One short side-stick hit on the drum channel, and the tune ends a second after it starts.
+    player.setFileName(write("hit.mid", midiFile({{0, {0x99, 37, 110}}, {48, {0x89, 37, 0}}}, 912)));
+    EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
+    player.play();
+    const std::size_t from = audio.frames();
+    ASSERT_TRUE(audio.waitForFrames(from + seconds(2.6)));
+
+    EXPECT_EQ(player.playState(), MediaPlayer::kPlaying) << "still playing past its end";
+    EXPECT_EQ(countOnsets(audio, from, from + seconds(2.6)), 3)
+        << "one hit a second, nothing of the old tune";
+}
+
+TEST_F(FilePlayer, APathWithTwoSeparatorsInARowPlays)
+{
+    FluidSynthPlayer player(options());
+    player.setFileName("/" + kTune);
+    EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
+    player.play();
+    EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
+}
+
+// The player the game gets, on whatever machine runs the tests: with a sound device the tune plays
+// and the menu stops it; without one nothing changes. Either way nothing is printed.
+TEST(DefaultPlayer, LoadsAndTogglesQuietlyWithOrWithoutSound)
+{
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ZORRIMO_ASSETS_DIR));
+    ::testing::internal::CaptureStderr();
+
+    std::unique_ptr<MediaPlayer> player = createMediaPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->playState(), MediaPlayer::kUnavailable) << "no tune yet";
+    StartMuziek(*player);
+    WisselMuziek(*player);
+    WisselMuziek(*player);
+    const int afterLoad = player->playState();
+    WisselMuziek(*player);
+    const int afterMenu = player->playState();
+    player.reset();
+
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    QDir::setCurrent(saved);
+    if (afterLoad == MediaPlayer::kPlaying) {
+        EXPECT_EQ(afterMenu, MediaPlayer::kStopped);
+    } else {
+        EXPECT_EQ(afterLoad, MediaPlayer::kUnavailable);
+        EXPECT_EQ(afterMenu, MediaPlayer::kUnavailable);
+    }
+}
+
+} // namespace
+} // namespace zorrimo::test
