@@ -12,8 +12,7 @@
 #include "media_player.h"
 #include "random_source.h"
 
-namespace
-{
+namespace {
 
 using Clock = std::chrono::steady_clock;
 

@@ -5,11 +5,9 @@
 
 #include "control_colours.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr int kCellTwips = 540;
 constexpr std::uint32_t kGreen = 0x0000FF00;

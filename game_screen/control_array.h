@@ -4,15 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // Controls that share one name and are told apart by an index, which need not start at 0:
 // mnuNiveau(1..8), lblVakje(0..100). Written control(i), as the game's code reads; an index
 // outside the bounds throws instead of reaching a wrong control.
-template <typename Control, int Lower, int Upper> class ControlArray
-{
-  public:
+template <typename Control, int Lower, int Upper> class ControlArray {
+public:
     static constexpr int kLowerBound = Lower;
     static constexpr int kUpperBound = Upper;
 
@@ -22,7 +20,7 @@ template <typename Control, int Lower, int Upper> class ControlArray
     auto begin() const { return controls_.begin(); }
     auto end() const { return controls_.end(); }
 
-  private:
+private:
     static std::size_t offset(int index)
     {
         if (index < Lower || index > Upper)

@@ -7,8 +7,7 @@
 
 #include "vb_colour.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // An opaque back colour, 0x00BBGGRR.
 inline void setBackColour(QWidget* control, std::uint32_t colour)
@@ -27,9 +26,6 @@ inline void setForeColour(QWidget* control, std::uint32_t colour)
     control->setPalette(palette);
 }
 
-inline QColor foreColour(const QWidget* control)
-{
-    return control->palette().color(QPalette::WindowText);
-}
+inline QColor foreColour(const QWidget* control) { return control->palette().color(QPalette::WindowText); }
 
 } // namespace zorrimo

@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The board frame and the picture beside it, per board size, in twips. Measured values, not a
 // formula: the steps between rows differ, and N = 7 puts the picture 10 twips right of its

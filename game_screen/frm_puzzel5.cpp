@@ -17,11 +17,9 @@
 #include "text_number.h"
 #include "window_style.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kFormBack = 0x00C0E0FF;
 constexpr std::uint32_t kRed = 0x000000FF;
@@ -164,9 +162,6 @@ std::optional<int> frmPuzzel5::boardSize() const
 }
 
 // A difficulty caption that is no number plays as a beginner's.
-double frmPuzzel5::difficulty() const
-{
-    return textToNumber(lblMoeilijkheid->text()).value_or(0.0);
-}
+double frmPuzzel5::difficulty() const { return textToNumber(lblMoeilijkheid->text()).value_or(0.0); }
 
 } // namespace zorrimo

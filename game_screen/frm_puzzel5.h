@@ -18,8 +18,7 @@ class QListWidget;
 class QMenuBar;
 class QTimer;
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 class MediaPlayer;
 class RandomSource;
@@ -40,11 +39,10 @@ using TwipsLabel = TwipsPlaced<QLabel>;
 // objectName. Members of a control array carry "name(index)", e.g. "lblVakje(7)",
 // "mnuNiveau(3)", "mnuMoeilijkheid(0)". A menu item that opens a submenu is a QAction whose
 // menu() is the submenu; both carry the item's name. Positions and sizes are in twips.
-class frmPuzzel5 final : public QWidget
-{
+class frmPuzzel5 final : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     static constexpr std::chrono::milliseconds kSlideHold{4};
 
     struct Setup {
@@ -118,14 +116,14 @@ class frmPuzzel5 final : public QWidget
     QAction* tussenlijn5 = nullptr;
     QAction* mnuStoppen = nullptr;
 
-  signals:
+signals:
     // Emitted when "Stoppen" unloads the screen; it is deleted once the event loop runs.
     void unloaded();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void buildControls(QWidget* clientArea);
     void buildMenu();
     void setFrameRow(int n);

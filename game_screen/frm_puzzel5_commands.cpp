@@ -7,8 +7,7 @@
 #include "muziek.h"
 #include "side_screens.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // Help and info stand in for the game screen until their own button shows it again; the game
 // stays as it is meanwhile.
@@ -36,10 +35,7 @@ void frmPuzzel5::mnuIntro_Click()
     AnderScherm = sideScreens_->showIntro();
 }
 
-void frmPuzzel5::mnuMuziek_Click()
-{
-    WisselMuziek(*MediaPlayer1);
-}
+void frmPuzzel5::mnuMuziek_Click() { WisselMuziek(*MediaPlayer1); }
 
 // The end screen says goodbye and ends the program; without it the program ends here.
 void frmPuzzel5::mnuStoppen_Click()

@@ -2,8 +2,7 @@
 
 #include "frm_puzzel5.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 void frmPuzzel5::mnuMoeilijkheid_Click(int index)
 {

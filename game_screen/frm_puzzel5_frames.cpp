@@ -4,11 +4,9 @@
 #include "frame_table.h"
 #include "frm_puzzel5.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;

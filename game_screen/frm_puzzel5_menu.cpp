@@ -4,11 +4,9 @@
 
 #include "frm_puzzel5.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption)
 {

@@ -10,11 +10,9 @@
 #include "random_source.h"
 #include "rotatie.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr int kFirstSize = 3;
 constexpr int kPurpleBeginner = 1335;

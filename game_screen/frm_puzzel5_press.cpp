@@ -3,11 +3,9 @@
 #include "frm_puzzel5.h"
 #include "rotatie.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr int kSlide = 0; // shuffle flag of a player's move
 

@@ -7,11 +7,9 @@
 #include "media_player.h"
 #include "random_source.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 SideScreens* registeredScreens = nullptr;
 QPointer<frmPuzzel5> gameScreen;
@@ -45,9 +43,6 @@ void showGameScreen()
     gameScreen->activateWindow();
 }
 
-frmPuzzel5* loadedGameScreen()
-{
-    return gameScreen;
-}
+frmPuzzel5* loadedGameScreen() { return gameScreen; }
 
 } // namespace zorrimo

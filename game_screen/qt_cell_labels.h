@@ -4,16 +4,14 @@
 #include "cell_labels.h"
 #include "control_array.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 using CellLabelArray = ControlArray<CellLabel, 0, CellLabels::kCount - 1>;
 
 // The engine's view of the board: the real labels lblVakje(0..100) of the game screen, with
 // their captions, twips positions, visibility and bold flags.
-class QtCellLabels final : public CellLabels
-{
-  public:
+class QtCellLabels final : public CellLabels {
+public:
     explicit QtCellLabels(const CellLabelArray& labels) : labels_(labels) {}
 
     std::string caption(int i) const override;
@@ -27,7 +25,7 @@ class QtCellLabels final : public CellLabels
     bool bold(int i) const override;
     void setBold(int i, bool on) override;
 
-  private:
+private:
     const CellLabelArray& labels_;
 };
 

@@ -3,19 +3,16 @@
 #include "clock.h"
 #include "wacht.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The engine's clock and event pump over the platform's.
-class QtClock final : public Clock
-{
-  public:
+class QtClock final : public Clock {
+public:
     double secondsSinceMidnight() const override { return zorrimo::secondsSinceMidnight(); }
 };
 
-class QtEventPump final : public EventPump
-{
-  public:
+class QtEventPump final : public EventPump {
+public:
     void processEvents() override { processPendingEvents(); }
 };
 

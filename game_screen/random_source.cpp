@@ -3,15 +3,12 @@
 #include <chrono>
 #include <random>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
-class ClockSeededRandom final : public RandomSource
-{
-  public:
+class ClockSeededRandom final : public RandomSource {
+public:
     void seedFromClock() override
     {
         generator_.seed(
@@ -21,15 +18,12 @@ class ClockSeededRandom final : public RandomSource
     // The top 53 bits as a fraction: never 1.0, which would draw a cell past the board.
     double next() override { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
 
-  private:
+private:
     std::mt19937_64 generator_;
 };
 
 } // namespace
 
-std::unique_ptr<RandomSource> createRandomSource()
-{
-    return std::make_unique<ClockSeededRandom>();
-}
+std::unique_ptr<RandomSource> createRandomSource() { return std::make_unique<ClockSeededRandom>(); }
 
 } // namespace zorrimo

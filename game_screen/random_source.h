@@ -2,14 +2,12 @@
 
 #include <memory>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The random numbers of the shuffle: uniform in [0, 1), seeded from the clock before every
 // new board.
-class RandomSource
-{
-  public:
+class RandomSource {
+public:
     virtual ~RandomSource() = default;
     virtual void seedFromClock() = 0;
     virtual double next() = 0;

@@ -4,8 +4,7 @@
 
 #include "vb_colour.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 ShapeControl::ShapeControl(const QString& name, const Style& style, QWidget* parent)
     : TwipsPlaced<QWidget>(parent), style_(style)

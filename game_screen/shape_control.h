@@ -6,15 +6,13 @@
 
 #include "twips_placed.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // A rectangle shape: an optional opaque back colour, an optional solid fill over it, and a
 // border of the given width in pixels drawn inside the rectangle. Colours are 0x00BBGGRR.
 // Shapes are decoration and let mouse presses through.
-class ShapeControl final : public TwipsPlaced<QWidget>
-{
-  public:
+class ShapeControl final : public TwipsPlaced<QWidget> {
+public:
     struct Style {
         std::optional<std::uint32_t> backColour;
         std::optional<std::uint32_t> fillColour;
@@ -24,10 +22,10 @@ class ShapeControl final : public TwipsPlaced<QWidget>
 
     ShapeControl(const QString& name, const Style& style, QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Style style_;
 };
 

@@ -3,8 +3,7 @@
 #include <QRegion>
 #include <thread>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 void SlidePainter::slideStepped(std::span<const int> movedCells)
 {

@@ -2,15 +2,13 @@
 
 #include "twips.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // A widget whose place is kept in twips. The twips are the state; the widget stands at the
 // rounded pixel rectangle, and nothing is read back from its geometry, so a label that slides
 // by 10 twips (two thirds of a pixel) a step still ends exactly where it began.
-template <typename Widget> class TwipsPlaced : public Widget
-{
-  public:
+template <typename Widget> class TwipsPlaced : public Widget {
+public:
     using Widget::Widget;
 
     int leftTwips() const { return left_; }
@@ -24,7 +22,7 @@ template <typename Widget> class TwipsPlaced : public Widget
     void setHeightTwips(int twips) { place(left_, top_, width_, twips); }
     void setTwipsGeometry(int left, int top, int width, int height) { place(left, top, width, height); }
 
-  private:
+private:
     void place(int left, int top, int width, int height)
     {
         left_ = left;

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 std::optional<double> textToNumber(const QString& text)
 {

@@ -7,15 +7,12 @@
 #include "game_screen_fixture.h"
 #include "side_screens.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
 // Side screens that are plain windows, written down as they are opened.
-class FakeSideScreens final : public SideScreens
-{
-  public:
+class FakeSideScreens final : public SideScreens {
+public:
     QWidget* showHelp() override { return open("frmHelp"); }
     QWidget* showInfo() override { return open("frmGebruik"); }
     QWidget* showIntro() override { return open("frmIntro"); }
@@ -23,7 +20,7 @@ class FakeSideScreens final : public SideScreens
 
     std::vector<std::unique_ptr<QWidget>> opened;
 
-  private:
+private:
     QWidget* open(const char* name)
     {
         auto& screen = opened.emplace_back(std::make_unique<QWidget>());
@@ -33,9 +30,8 @@ class FakeSideScreens final : public SideScreens
     }
 };
 
-class Commands : public GameScreenTest
-{
-  protected:
+class Commands : public GameScreenTest {
+protected:
     Commands()
     {
         form->show();

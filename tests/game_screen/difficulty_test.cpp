@@ -1,13 +1,10 @@
 #include "game_screen_fixture.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
-class Difficulty : public GameScreenTest
-{
-  protected:
+class Difficulty : public GameScreenTest {
+protected:
     Difficulty() { form->Form_Load(); }
 
     void expectDifficulty(bool beginner) const

@@ -3,10 +3,8 @@
 #include "game_screen_fixture.h"
 #include "vb_colour.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
 using TheForm = GameScreenTest;
 

@@ -4,10 +4,8 @@
 #include "twips.h"
 #include "vb_colour.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
 struct Geometry {
     int boardFrame, pictureFrameLeft, pictureFrameWidth, pictureLeft, pictureWidth;
@@ -20,9 +18,8 @@ std::ostream& operator<<(std::ostream& out, const Geometry& g)
                << g.pictureLeft << ", " << g.pictureWidth << "}";
 }
 
-class Frames : public GameScreenTest
-{
-  protected:
+class Frames : public GameScreenTest {
+protected:
     Geometry geometry() const
     {
         return {form->shpSpel3->widthTwips(), form->shpSpel->leftTwips(), form->shpSpel->widthTwips(),
@@ -89,9 +86,8 @@ TEST_F(Frames, ControlsStandAtTheirTwipsInPixels)
     EXPECT_EQ(form->shpSpel3->geometry(), twipsToRect(360, 360, 4720, 4720));
 }
 
-class Banner : public GameScreenTest
-{
-  protected:
+class Banner : public GameScreenTest {
+protected:
     QColor colour() const { return form->lblGewonnen->palette().color(QPalette::WindowText); }
     void setColour(std::uint32_t value)
     {

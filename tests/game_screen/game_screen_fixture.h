@@ -16,14 +16,12 @@
 #include "random_source.h"
 #include "rotatie.h"
 
-namespace zorrimo::test
-{
+namespace zorrimo::test {
 
 // A player that behaves like a real one (play makes it report playing, stop stopped) and
 // writes down every call.
-class FakePlayer final : public MediaPlayer
-{
-  public:
+class FakePlayer final : public MediaPlayer {
+public:
     void setFileName(const std::string& path) override { calls.push_back("setFileName " + path); }
     void play() override
     {
@@ -47,9 +45,8 @@ class FakePlayer final : public MediaPlayer
 
 // Hands out a fixed round of numbers, over and over, and counts the draws. beforeFirstDraw
 // runs when the first number of a shuffle is drawn: the board then stands as laid out.
-class ScriptedRandom final : public RandomSource
-{
-  public:
+class ScriptedRandom final : public RandomSource {
+public:
     void seedFromClock() override { ++seeds; }
     double next() override
     {
@@ -138,9 +135,8 @@ struct GameScreen {
     std::unique_ptr<frmPuzzel5> form;
 };
 
-class GameScreenTest : public testing::Test, public GameScreen
-{
-  protected:
+class GameScreenTest : public testing::Test, public GameScreen {
+protected:
     explicit GameScreenTest(QString programFolder = QStringLiteral("/nonexistent"))
         : GameScreen(std::move(programFolder))
     {

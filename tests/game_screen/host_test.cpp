@@ -4,14 +4,11 @@
 #include "game_screen_host.h"
 #include "side_screens.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
-class NoScreens final : public SideScreens
-{
-  public:
+class NoScreens final : public SideScreens {
+public:
     QWidget* showHelp() override { return nullptr; }
     QWidget* showInfo() override { return nullptr; }
     QWidget* showIntro() override { return nullptr; }

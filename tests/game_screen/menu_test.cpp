@@ -3,10 +3,8 @@
 
 #include "game_screen_fixture.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
 struct Item {
     const char* name;

@@ -4,14 +4,11 @@
 
 #include "game_screen_fixture.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
-class NewGame : public GameScreenTest
-{
-  protected:
+class NewGame : public GameScreenTest {
+protected:
     void expectBoard(int n, const FakeCells& expected) const
     {
         EXPECT_EQ(captions(n), expected.captions(n * n));
@@ -141,9 +138,8 @@ TEST_F(NewGame, CellsKeepTheirVisibleFlagWhileTheScreenIsHidden)
 }
 
 // The picture beside the board, from a program folder made for the test.
-class Picture : public GameScreenTest
-{
-  protected:
+class Picture : public GameScreenTest {
+protected:
     Picture() : GameScreenTest(folder.path()) { QDir(folder.path()).mkpath("Beeld"); }
 
     QString picturePath() const { return folder.path() + "/Beeld/fladoor5.jpg"; }

@@ -3,10 +3,8 @@
 #include "game_screen_fixture.h"
 #include "twips.h"
 
-namespace zorrimo::test
-{
-namespace
-{
+namespace zorrimo::test {
+namespace {
 
 // A loaded game screen on screen, pressed through real mouse events.
 struct PressedScreen : GameScreen {

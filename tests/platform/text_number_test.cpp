@@ -2,10 +2,8 @@
 
 #include "text_number.h"
 
-namespace zorrimo
-{
-namespace
-{
+namespace zorrimo {
+namespace {
 
 TEST(TextToNumber, ReadsDecimalNumbersOnly)
 {

@@ -2,10 +2,8 @@
 
 #include "twips.h"
 
-namespace zorrimo
-{
-namespace
-{
+namespace zorrimo {
+namespace {
 
 TEST(Twips, FifteenToAPixelRoundedToTheNearest)
 {

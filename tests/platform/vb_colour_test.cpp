@@ -4,10 +4,8 @@
 
 #include "vb_colour.h"
 
-namespace zorrimo
-{
-namespace
-{
+namespace zorrimo {
+namespace {
 
 TEST(VbColour, BlueIsTheHighByte)
 {

@@ -8,8 +8,7 @@
 
 #include "pictures.h"
 
-namespace
-{
+namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 800;
