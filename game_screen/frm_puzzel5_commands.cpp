@@ -10,13 +10,15 @@
 namespace zorrimo {
 
 // Help and info stand in for the game screen until their own button shows it again; the game
-// stays as it is meanwhile.
+// stays as it is meanwhile. Without a screen to stand in, the game screen stays: the player
+// is never left without a window.
 void frmPuzzel5::mnuHelp_Click()
 {
     if (!sideScreens_)
         return;
     AnderScherm = sideScreens_->showHelp();
-    hide();
+    if (AnderScherm)
+        hide();
 }
 
 void frmPuzzel5::mnuInfo_Click()
@@ -24,7 +26,8 @@ void frmPuzzel5::mnuInfo_Click()
     if (!sideScreens_)
         return;
     AnderScherm = sideScreens_->showInfo();
-    hide();
+    if (AnderScherm)
+        hide();
 }
 
 // The intro stands over the game screen, which stays usable behind it.
@@ -43,7 +46,7 @@ void frmPuzzel5::mnuStoppen_Click()
     if (sideScreens_)
         AnderScherm = sideScreens_->showEnd();
     unload();
-    if (!sideScreens_)
+    if (!AnderScherm)
         QApplication::quit();
 }
 

@@ -137,14 +137,43 @@ TEST_F(Commands, TheProgramsOwnCloseShowsNoEndScreen)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Commands, StoppenWithoutSideScreensEndsTheProgram)
+// Side screens that fail to come up: the game screen stays, and "Stoppen" still ends the
+// program.
+class MissingSideScreens final : public SideScreens {
+public:
+    QWidget* showHelp() override { return nullptr; }
+    QWidget* showInfo() override { return nullptr; }
+    QWidget* showIntro() override { return nullptr; }
+    QWidget* showEnd() override { return nullptr; }
+};
+
+TEST_F(Commands, WithoutAHelpOrInfoScreenTheGameScreenStays)
 {
-    QPointer<frmPuzzel5> watch = form.release();
-    QTimer::singleShot(0, watch, [watch] { watch->mnuStoppen->trigger(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // only if the quit never came
-    EXPECT_EQ(QApplication::exec(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watch.isNull());
+    MissingSideScreens missing;
+    form->setSideScreens(&missing);
+    form->mnuHelp->trigger();
+    form->mnuInfo->trigger();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST(StoppenAlone, EndsTheProgramWhenNoEndScreenComes)
+{
+    MissingSideScreens missing;
+    for (SideScreens* screens : {static_cast<SideScreens*>(nullptr), static_cast<SideScreens*>(&missing)}) {
+        SCOPED_TRACE(screens ? "no end screen" : "no side screens");
+        GameScreen game;
+        game.form->setSideScreens(screens);
+        game.form->show();
+        QPointer<frmPuzzel5> watch = game.form.release();
+        QTimer::singleShot(0, watch, [watch] { watch->mnuStoppen->trigger(); });
+        QTimer neverQuit; // ends the loop only if the quit never came
+        neverQuit.setSingleShot(true);
+        QObject::connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        neverQuit.start(5000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watch.isNull());
+    }
 }
 
 } // namespace
