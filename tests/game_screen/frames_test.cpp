@@ -117,6 +117,20 @@ TEST_F(Banner, ToonGewonnenShowsItBlinkingAboveAShorterPicture)
     expectShown();
 }
 
+TEST_F(Banner, HoldsEveryWonMessageWhole)
+{
+    // The longest message runs wider than the banner and takes a second line.
+    for (const QString& message :
+         {wonMessage(3, true), wonMessage(9, false), wonMessage(10, true), wonMessage(10, false)}) {
+        form->lblGewonnen->setText(message);
+        EXPECT_LE(form->lblGewonnen->heightForWidth(form->lblGewonnen->width()), form->lblGewonnen->height())
+            << message.toStdString();
+    }
+    EXPECT_EQ(form->lblGewonnen->leftTwips(), 360);
+    EXPECT_EQ(form->lblGewonnen->topTwips(), 7440);
+    EXPECT_EQ(form->lblGewonnen->widthTwips(), 11415);
+}
+
 TEST_F(Banner, BlinksBetweenRedAndBlueAndTurnsAnyOtherColourRed)
 {
     const QColor red = vbColour(0x000000FF);
