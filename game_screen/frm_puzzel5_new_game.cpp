@@ -34,7 +34,7 @@ void loadPicture(QLabel* image, const QString& path)
 
 void frmPuzzel5::Form_Load()
 {
-    // The toggles leave the tune playing whether or not the player reports its state.
+    // Two toggles after the start leave a playing tune playing.
     StartMuziek(*MediaPlayer1);
     WisselMuziek(*MediaPlayer1);
     WisselMuziek(*MediaPlayer1);
