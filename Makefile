@@ -19,7 +19,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 run: build
-	@echo "make run comes with the game screen"
+	@cd $(BUILD)/zorrimo && ./zorrimo
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,0 +1,70 @@
+#include "cell_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "control_colours.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr int kCellTwips = 540;
+constexpr std::uint32_t kGreen = 0x0000FF00;
+constexpr std::uint32_t kDarkBlue = 0x00C00000;
+constexpr double kCellPointSize = 20.25;
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), index_(index)
+{
+    setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
+    setText(QStringLiteral("0"));
+    setTwipsGeometry(0, 0, kCellTwips, kCellTwips);
+    // Label 0 only holds N and is never shown: it keeps the default back colour.
+    if (index != 0)
+        setBackColour(this, kGreen);
+    setForeColour(this, kDarkBlue);
+    setAlignment(Qt::AlignCenter);
+    setContentsMargins(1, 1, 1, 1);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(kCellPointSize);
+    font.setWeight(QFont::Normal);
+    setFont(font);
+    setVisible(false);
+}
+
+void CellLabel::mousePressEvent(QMouseEvent* event)
+{
+    const int button = buttonCode(event->button());
+    if (button == 0 || !mouseDown_) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    mouseDown_(index_, button);
+}
+
+void CellLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace zorrimo

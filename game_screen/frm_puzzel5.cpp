@@ -1,0 +1,167 @@
+#include "frm_puzzel5.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "control_colours.h"
+#include "media_player.h"
+#include "qt_clock.h"
+#include "random_source.h"
+#include "rotatie.h"
+#include "slide_painter.h"
+#include "text_number.h"
+#include "window_style.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr std::uint32_t kFormBack = 0x00C0E0FF;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kPurple = 0x00FF00FF;
+constexpr std::uint32_t kNavy = 0x00800000;
+constexpr std::uint32_t kDarkBlue = 0x00C00000;
+constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
+constexpr std::uint32_t kSystemWindow = 0x80000009;
+
+// The banner's text runs wider than the banner for the longer messages; it wraps onto a
+// second line, and the banner is two lines high so that line is not cut off.
+constexpr int kBannerHeight = 870;
+
+QFont arial(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control> Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+std::optional<double> numberOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return textToNumber(value.toString());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+frmPuzzel5::frmPuzzel5(Setup setup)
+    : MediaPlayer1(std::move(setup.player)), random_(std::move(setup.random)),
+      clock_(std::make_unique<QtClock>()), events_(std::make_unique<QtEventPump>()),
+      rotatie_(std::make_unique<Rotatie>(cellLabels_, *clock_, *events_)),
+      programFolder_(std::move(setup.programFolder))
+{
+    setObjectName(QStringLiteral("frmPuzzel5"));
+    setWindowTitle(QStringLiteral("PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE"));
+    setWindowIcon(QIcon(QStringLiteral(":/zorrimo/icon.png")));
+    removeControlBox(this);
+    // The window is shown maximised. It is also given the screen's size, since without a
+    // window manager nothing carries out the maximising, and the fixed layout needs more room
+    // than a small restored window would give.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenu();
+    layout->setMenuBar(menuBar);
+
+    // Every position is counted from the top-left of the client area, below the menu bar.
+    auto* clientArea = named(new QWidget(this), "clientArea");
+    setBackColour(clientArea, kFormBack);
+    clientArea->setFont(arial(12));
+    layout->addWidget(clientArea);
+    buildControls(clientArea);
+
+    slidePainter_ = std::make_unique<SlidePainter>(*clientArea, lblVakje, setup.slideHold);
+    rotatie_->setSlideObserver(slidePainter_.get());
+}
+
+frmPuzzel5::~frmPuzzel5() = default;
+
+void frmPuzzel5::buildControls(QWidget* clientArea)
+{
+    // Created back to front: a later sibling is drawn over an earlier one.
+    List1 = named(new QListWidget(clientArea), "List1");
+    List1->setGeometry(twipsToRect(360, 2160, 4335, 330));
+    List1->setVisible(false);
+
+    lblMoeilijkheid = named(new TwipsLabel(clientArea), "lblMoeilijkheid");
+    lblMoeilijkheid->setTwipsGeometry(3120, 1680, 375, 375);
+    lblMoeilijkheid->setText(QStringLiteral("0"));
+    setBackColour(lblMoeilijkheid, kSystemWindow);
+    lblMoeilijkheid->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblMoeilijkheid->setVisible(false);
+
+    shpSpel3 = new ShapeControl(
+        QStringLiteral("shpSpel3"),
+        {.backColour = std::nullopt, .fillColour = kLightYellow, .borderColour = kDarkBlue, .borderWidth = 5},
+        clientArea);
+    shpSpel3->setTwipsGeometry(360, 360, 1695, 1695);
+
+    // Its orange fill colour has a transparent fill style: only the purple back shows.
+    shpSpel2 = new ShapeControl(
+        QStringLiteral("shpSpel2"),
+        {.backColour = kPurple, .fillColour = std::nullopt, .borderColour = kPurple, .borderWidth = 1},
+        clientArea);
+    shpSpel2->setTwipsGeometry(360, 360, 1335, 1335);
+
+    for (int i = CellLabelArray::kLowerBound; i <= CellLabelArray::kUpperBound; ++i) {
+        auto* label = new CellLabel(i, clientArea);
+        label->setMouseDown([this](int index, int button) { lblVakje_MouseDown(index, button); });
+        lblVakje.set(i, label);
+    }
+
+    lblGewonnen = named(new TwipsLabel(clientArea), "lblGewonnen");
+    lblGewonnen->setTwipsGeometry(360, 7440, 11415, kBannerHeight);
+    lblGewonnen->setText(QStringLiteral("Je bent de beginnelingen-kampioen. Probeer nu eens als expert."));
+    setForeColour(lblGewonnen, kRed);
+    lblGewonnen->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblGewonnen->setWordWrap(true);
+    lblGewonnen->setFont(arial(18, true));
+    lblGewonnen->setVisible(false);
+
+    shpSpel = new ShapeControl(
+        QStringLiteral("shpSpel"),
+        {.backColour = std::nullopt, .fillColour = std::nullopt, .borderColour = kNavy, .borderWidth = 5},
+        clientArea);
+    shpSpel->setTwipsGeometry(4920, 360, 4335, 7455);
+
+    imgSpel = named(new TwipsLabel(clientArea), "imgSpel");
+    imgSpel->setTwipsGeometry(4920, 360, 4335, 7485);
+    imgSpel->setScaledContents(true);
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    connect(Timer1, &QTimer::timeout, this, &frmPuzzel5::Timer1_Timer);
+}
+
+std::optional<int> frmPuzzel5::boardSize() const
+{
+    const std::optional<double> number = numberOf(Grootte);
+    if (!number)
+        return std::nullopt;
+    for (int n = 3; n <= 10; ++n) {
+        if (*number == n)
+            return n;
+    }
+    return std::nullopt;
+}
+
+// A difficulty caption that is no number plays as a beginner's.
+double frmPuzzel5::difficulty() const { return textToNumber(lblMoeilijkheid->text()).value_or(0.0); }
+
+} // namespace zorrimo

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "control_array.h"
+#include "qt_cell_labels.h"
+#include "shape_control.h"
+#include "twips_placed.h"
+
+class QAction;
+class QListWidget;
+class QMenuBar;
+class QTimer;
+
+namespace zorrimo {
+
+class MediaPlayer;
+class RandomSource;
+class Rotatie;
+class SideScreens;
+class SlidePainter;
+class QtClock;
+class QtEventPump;
+
+using TwipsLabel = TwipsPlaced<QLabel>;
+
+// The game screen: the board, the picture beside it, the won banner and the one menu. The
+// state of a game lives in its controls: the captions of lblVakje(0..100) (label 0 holds N),
+// the caption of the hidden lblMoeilijkheid ("0" beginner, "1" expert), and the check marks
+// and enabled states of the menus.
+//
+// Every control is a public member under its own name, and carries that name as its
+// objectName. Members of a control array carry "name(index)", e.g. "lblVakje(7)",
+// "mnuNiveau(3)", "mnuMoeilijkheid(0)". A menu item that opens a submenu is a QAction whose
+// menu() is the submenu; both carry the item's name. Positions and sizes are in twips.
+class frmPuzzel5 final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kSlideHold{4};
+
+    struct Setup {
+        std::unique_ptr<MediaPlayer> player;
+        std::unique_ptr<RandomSource> random;
+        std::chrono::milliseconds slideHold = kSlideHold; // per slide step
+        QString programFolder;                            // Beeld/ lies in it
+    };
+
+    explicit frmPuzzel5(Setup setup);
+    ~frmPuzzel5() override;
+
+    // Events.
+    void Form_Load();
+    void mnuNiveau_Click(int index);
+    void mnuMoeilijkheid_Click(int index);
+    void lblVakje_MouseDown(int index, int button);
+    void Timer1_Timer();
+    void mnuHelp_Click();
+    void mnuMuziek_Click();
+    void mnuIntro_Click();
+    void mnuInfo_Click();
+    void mnuStoppen_Click();
+
+    // Board frame and picture geometry for Grootte, from the frame table. A Grootte that is
+    // not 3..10 changes nothing.
+    void ZetKaders();
+    // Shows the won banner blinking and shortens the picture and its frame to clear it.
+    void ToonGewonnen();
+
+    // The cell labels as the turning engine and the layout pass see them.
+    CellLabels& cells() { return cellLabels_; }
+    // Grootte read as a board size: 3..10, or nothing when it holds no such number.
+    std::optional<int> boardSize() const;
+    // The screens the menu opens; null until the side screens are there.
+    void setSideScreens(SideScreens* screens) { sideScreens_ = screens; }
+
+    // Form-level state.
+    QVariant Grootte;              // N, as a number or as its decimal text
+    QPointer<QWidget> AnderScherm; // the side screen the menu opened last
+
+    // Controls, front to back as drawn: imgSpel, shpSpel, lblGewonnen, lblVakje, shpSpel2,
+    // shpSpel3, lblMoeilijkheid.
+    CellLabelArray lblVakje;
+    TwipsLabel* imgSpel = nullptr;
+    ShapeControl* shpSpel = nullptr;
+    TwipsLabel* lblGewonnen = nullptr;
+    ShapeControl* shpSpel2 = nullptr;
+    ShapeControl* shpSpel3 = nullptr;
+    TwipsLabel* lblMoeilijkheid = nullptr;
+    QListWidget* List1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    std::unique_ptr<MediaPlayer> MediaPlayer1;
+
+    // The menu.
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuMenu = nullptr;
+    QAction* mnuMoeilijkheidsgraad = nullptr;
+    ControlArray<QAction, 0, 1> mnuMoeilijkheid;
+    QAction* mnuNiveau0 = nullptr;
+    ControlArray<QAction, 1, 8> mnuNiveau;
+    QAction* tussenlijn2 = nullptr;
+    QAction* mnuOpslaan = nullptr;
+    QAction* mnuOpenen = nullptr;
+    QAction* tussenlijn3 = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnuMuziek = nullptr;
+    QAction* tussenlijn4 = nullptr;
+    QAction* mnuIntro = nullptr;
+    QAction* mnuInfo = nullptr;
+    QAction* tussenlijn5 = nullptr;
+    QAction* mnuStoppen = nullptr;
+
+signals:
+    // Emitted when "Stoppen" unloads the screen; it is deleted once the event loop runs.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls(QWidget* clientArea);
+    void buildMenu();
+    void setFrameRow(int n);
+    void numberCells(int n);
+    void shuffle(int n, int steps);
+    void randomTurn(int n);
+    double difficulty() const;
+    void setPurpleField(bool beginner);
+    void unload();
+
+    std::unique_ptr<RandomSource> random_;
+    QtCellLabels cellLabels_{lblVakje};
+    std::unique_ptr<QtClock> clock_;
+    std::unique_ptr<QtEventPump> events_;
+    std::unique_ptr<Rotatie> rotatie_;
+    std::unique_ptr<SlidePainter> slidePainter_;
+    SideScreens* sideScreens_ = nullptr;
+    QString programFolder_;
+    bool unloading_ = false;
+};
+
+// The banner text for a won board: the next level for N below 10, otherwise by difficulty.
+QString wonMessage(int n, bool beginner);
+
+} // namespace zorrimo

@@ -1,0 +1,77 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "frm_puzzel5.h"
+#include "media_player.h"
+#include "muziek.h"
+#include "side_screens.h"
+
+namespace zorrimo {
+
+// Help and info stand in for the game screen until their own button shows it again; the game
+// stays as it is meanwhile. Without a screen to stand in, the game screen stays: the player
+// is never left without a window.
+void frmPuzzel5::mnuHelp_Click()
+{
+    if (!sideScreens_)
+        return;
+    AnderScherm = sideScreens_->showHelp();
+    if (AnderScherm)
+        hide();
+}
+
+void frmPuzzel5::mnuInfo_Click()
+{
+    if (!sideScreens_)
+        return;
+    AnderScherm = sideScreens_->showInfo();
+    if (AnderScherm)
+        hide();
+}
+
+// The intro stands over the game screen, which stays usable behind it.
+void frmPuzzel5::mnuIntro_Click()
+{
+    if (!sideScreens_)
+        return;
+    AnderScherm = sideScreens_->showIntro();
+}
+
+void frmPuzzel5::mnuMuziek_Click() { WisselMuziek(*MediaPlayer1); }
+
+// The end screen says goodbye and ends the program; without it the program ends here.
+void frmPuzzel5::mnuStoppen_Click()
+{
+    if (sideScreens_)
+        AnderScherm = sideScreens_->showEnd();
+    unload();
+    if (!AnderScherm)
+        QApplication::quit();
+}
+
+// The window manager's close acts as "Stoppen". A close that is not the window manager's
+// comes from the program ending, and the screen simply goes.
+void frmPuzzel5::closeEvent(QCloseEvent* event)
+{
+    if (unloading_ || !event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    mnuStoppen_Click();
+}
+
+// The game is dropped unsaved; the player and the timer go with the screen.
+void frmPuzzel5::unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Timer1->stop();
+    hide();
+    emit unloaded();
+    deleteLater();
+}
+
+} // namespace zorrimo

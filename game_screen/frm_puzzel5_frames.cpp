@@ -1,0 +1,51 @@
+#include <QTimer>
+
+#include "control_colours.h"
+#include "frame_table.h"
+#include "frm_puzzel5.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr int kBlinkInterval = 500; // ms
+
+} // namespace
+
+void frmPuzzel5::setFrameRow(int n)
+{
+    for (const FrameRow& row : kFrameTable) {
+        if (row.n != n)
+            continue;
+        shpSpel3->setWidthTwips(row.boardFrameSize);
+        shpSpel3->setHeightTwips(row.boardFrameSize);
+        shpSpel->setLeftTwips(row.pictureFrameLeft);
+        shpSpel->setWidthTwips(row.pictureFrameWidth);
+        imgSpel->setLeftTwips(row.pictureLeft);
+        imgSpel->setWidthTwips(row.pictureWidth);
+    }
+}
+
+void frmPuzzel5::ZetKaders()
+{
+    if (const std::optional<int> n = boardSize())
+        setFrameRow(*n);
+}
+
+void frmPuzzel5::ToonGewonnen()
+{
+    Timer1->start(kBlinkInterval);
+    lblGewonnen->setVisible(true);
+    shpSpel->setHeightTwips(kPictureHeightWon);
+    imgSpel->setHeightTwips(kPictureHeightWon);
+}
+
+void frmPuzzel5::Timer1_Timer()
+{
+    const bool red = foreColour(lblGewonnen) == vbColour(kRed);
+    setForeColour(lblGewonnen, red ? kBlue : kRed);
+}
+
+} // namespace zorrimo

@@ -1,0 +1,117 @@
+#include <QAction>
+#include <QTimer>
+#include <cmath>
+
+#include "board_layout.h"
+#include "frame_table.h"
+#include "frm_puzzel5.h"
+#include "media_player.h"
+#include "muziek.h"
+#include "random_source.h"
+#include "rotatie.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr int kFirstSize = 3;
+constexpr int kPurpleBeginner = 1335;
+constexpr int kPurpleExpert = 1935;
+
+// The picture beside the board. Without it the area stays empty and the game plays on.
+void loadPicture(QLabel* image, const QString& path)
+{
+    QPixmap picture;
+    if (picture.load(path)) {
+        image->setPixmap(picture);
+        return;
+    }
+    image->clear();
+    qWarning("Zorrimo: the picture %s is missing or unreadable", qPrintable(path));
+}
+
+} // namespace
+
+void frmPuzzel5::Form_Load()
+{
+    // Two toggles after the start leave a playing tune playing.
+    StartMuziek(*MediaPlayer1);
+    WisselMuziek(*MediaPlayer1);
+    WisselMuziek(*MediaPlayer1);
+
+    loadPicture(imgSpel, programFolder_ + "/Beeld" + "/fladoor5.jpg");
+
+    Grootte = kFirstSize;
+    setFrameRow(kFirstSize);
+    shpSpel->setHeightTwips(kPictureHeight);
+    imgSpel->setHeightTwips(kPictureHeight);
+    lblVakje(0)->setText(QString::number(kFirstSize));
+
+    random_->seedFromClock();
+    numberCells(kFirstSize);
+    PlaatsVakjes(cellLabels_, kFirstSize, Marking::On);
+    shuffle(kFirstSize, kFirstSize * kFirstSize);
+
+    lblMoeilijkheid->setText(QStringLiteral("0"));
+    Timer1->stop();
+    Timer1->setInterval(0);
+    lblGewonnen->setVisible(false);
+}
+
+void frmPuzzel5::mnuNiveau_Click(int index)
+{
+    for (QAction* item : mnuNiveau)
+        item->setChecked(false);
+    mnuNiveau(index)->setChecked(true);
+
+    for (int i = 1; i <= 100; ++i) {
+        lblVakje(i)->setVisible(false);
+        lblVakje(i)->setText(QStringLiteral("0"));
+    }
+
+    const int n = index + 2;
+    Grootte = n;
+    lblVakje(0)->setText(QString::number(n));
+    ZetKaders();
+
+    random_->seedFromClock();
+    numberCells(n);
+    PlaatsVakjes(cellLabels_, n, Marking::On);
+
+    const bool beginner = mnuMoeilijkheid(0)->isChecked();
+    lblMoeilijkheid->setText(beginner ? QStringLiteral("0") : QStringLiteral("1"));
+    setPurpleField(beginner);
+
+    shuffle(n, n * n + 1);
+}
+
+void frmPuzzel5::numberCells(int n)
+{
+    for (int i = 1; i <= n * n; ++i)
+        lblVakje(i)->setText(QString::number(i));
+}
+
+void frmPuzzel5::shuffle(int n, int steps)
+{
+    for (int step = 0; step < steps; ++step) {
+        randomTurn(n);
+        randomTurn(n);
+    }
+}
+
+void frmPuzzel5::randomTurn(int n)
+{
+    // The first draw is the direction, the second the cell.
+    const int direction = static_cast<int>(std::floor(random_->next() * 2 + 1));
+    const int cell = static_cast<int>(std::floor(random_->next() * n * n + 1));
+    rotatie_->RoteerBlok(direction, n, cell, difficulty(), kInstantTurn);
+}
+
+void frmPuzzel5::setPurpleField(bool beginner)
+{
+    const int size = beginner ? kPurpleBeginner : kPurpleExpert;
+    shpSpel2->setHeightTwips(size);
+    shpSpel2->setWidthTwips(size);
+}
+
+} // namespace zorrimo

@@ -1,0 +1,53 @@
+#include <QAction>
+
+#include "frm_puzzel5.h"
+#include "rotatie.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr int kSlide = 0; // shuffle flag of a player's move
+
+// The number a cell holds for the win test: its caption as a whole decimal number, "H" as
+// 100. Any other text (only a damaged save file can bring one) is never in order.
+std::optional<int> cellNumber(const QString& caption)
+{
+    if (caption == QLatin1String("H"))
+        return 100;
+    bool ok = false;
+    const int number = caption.toInt(&ok, 10);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+QString wonMessage(int n, bool beginner)
+{
+    if (n != 10)
+        return QStringLiteral("Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( ") +
+               QString::number(n - 1) + QStringLiteral(" )");
+    if (beginner)
+        return QStringLiteral("Je bent de beginnelingen-kampioen. Probeer nu eens als expert.");
+    return QStringLiteral("Fantastisch ! Je slaagde als expert. Je hebt wereldklasse !");
+}
+
+void frmPuzzel5::lblVakje_MouseDown(int index, int button)
+{
+    Grootte = lblVakje(0)->text();
+    // Label 0 is the authority on the board size; a caption that names none (a damaged save
+    // file) leaves nothing to turn, and an empty board must not count as won.
+    const std::optional<int> n = boardSize();
+    if (!n)
+        return;
+    rotatie_->RoteerBlok(button, *n, index, difficulty(), kSlide);
+
+    for (int i = 1; i <= *n * *n; ++i) {
+        if (cellNumber(lblVakje(i)->text()) != i)
+            return;
+    }
+    lblGewonnen->setText(wonMessage(*n, mnuMoeilijkheid(0)->isChecked()));
+    ToonGewonnen();
+}
+
+} // namespace zorrimo

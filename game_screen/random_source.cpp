@@ -1,0 +1,29 @@
+#include "random_source.h"
+
+#include <chrono>
+#include <random>
+
+namespace zorrimo {
+
+namespace {
+
+class ClockSeededRandom final : public RandomSource {
+public:
+    void seedFromClock() override
+    {
+        generator_.seed(
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    }
+
+    // The top 53 bits as a fraction: never 1.0, which would draw a cell past the board.
+    double next() override { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 generator_;
+};
+
+} // namespace
+
+std::unique_ptr<RandomSource> createRandomSource() { return std::make_unique<ClockSeededRandom>(); }
+
+} // namespace zorrimo

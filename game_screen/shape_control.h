@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "twips_placed.h"
+
+namespace zorrimo {
+
+// A rectangle shape: an optional opaque back colour, an optional solid fill over it, and a
+// border of the given width in pixels drawn inside the rectangle. Colours are 0x00BBGGRR.
+// Shapes are decoration and let mouse presses through.
+class ShapeControl final : public TwipsPlaced<QWidget> {
+public:
+    struct Style {
+        std::optional<std::uint32_t> backColour;
+        std::optional<std::uint32_t> fillColour;
+        std::uint32_t borderColour = 0;
+        int borderWidth = 1;
+    };
+
+    ShapeControl(const QString& name, const Style& style, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Style style_;
+};
+
+} // namespace zorrimo

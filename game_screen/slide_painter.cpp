@@ -1,0 +1,19 @@
+#include "slide_painter.h"
+
+#include <QRegion>
+#include <thread>
+
+namespace zorrimo {
+
+void SlidePainter::slideStepped(std::span<const int> movedCells)
+{
+    // A step moves a label less than a pixel, so one pixel around it covers where it stood.
+    QRegion region;
+    for (int cell : movedCells)
+        region += labels_(cell)->geometry().adjusted(-1, -1, 1, 1);
+    board_.repaint(region);
+    if (hold_.count() > 0)
+        std::this_thread::sleep_for(hold_);
+}
+
+} // namespace zorrimo

@@ -1,0 +1,176 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "game_screen_fixture.h"
+
+namespace zorrimo::test {
+namespace {
+
+class NewGame : public GameScreenTest {
+protected:
+    void expectBoard(int n, const FakeCells& expected) const
+    {
+        EXPECT_EQ(captions(n), expected.captions(n * n));
+        for (int i = 1; i <= n * n; ++i) {
+            EXPECT_EQ(form->lblVakje(i)->font().bold(), expected.bold(i)) << "cell " << i;
+            EXPECT_EQ(form->lblVakje(i)->leftTwips(), expected.left(i)) << "cell " << i;
+            EXPECT_EQ(form->lblVakje(i)->topTwips(), expected.top(i)) << "cell " << i;
+        }
+    }
+
+    void expectOnlyCellsOf(int n) const
+    {
+        for (int i = 1; i <= 100; ++i) {
+            EXPECT_EQ(form->lblVakje(i)->isHidden(), i > n * n) << "cell " << i;
+            if (i > n * n) {
+                EXPECT_EQ(form->lblVakje(i)->text().toStdString(), "0") << "cell " << i;
+            }
+        }
+        EXPECT_TRUE(form->lblVakje(0)->isHidden());
+        EXPECT_EQ(form->lblVakje(0)->text().toStdString(), std::to_string(n));
+        EXPECT_EQ(form->boardSize(), n);
+    }
+};
+
+TEST_F(NewGame, LoadStartsTheMusicAndShufflesA3x3BeginnerBoard)
+{
+    form->Form_Load();
+
+    const std::string tune = (QDir::currentPath() + "/Geluid/daysof49.mid").toStdString();
+    EXPECT_EQ(player->calls, (std::vector<std::string>{"setFileName " + tune, "play", "playState", "stop",
+                                                       "playState", "playState", "play"}));
+    expectOnlyCellsOf(3);
+    EXPECT_EQ(random->seeds, 1);
+    EXPECT_EQ(random->draws, 2 * 18);
+    expectBoard(3, replayShuffle(random->values, 3, 18, 0));
+    EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
+    EXPECT_TRUE(form->lblGewonnen->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->shpSpel3->widthTwips(), 2105);
+    EXPECT_EQ(form->shpSpel->leftTwips(), 2605);
+    EXPECT_EQ(form->imgSpel->widthTwips(), 9050);
+    EXPECT_EQ(form->shpSpel->heightTwips(), 7455);
+    EXPECT_EQ(form->imgSpel->heightTwips(), 7455);
+    EXPECT_EQ(form->shpSpel2->widthTwips(), 1335);
+    EXPECT_EQ(form->List1->count(), 0);
+}
+
+TEST_F(NewGame, LevelChangeBuildsAndShufflesEverySize)
+{
+    const int frames[] = {2105, 2755, 3405, 4060, 4720, 5380, 6040, 6700};
+    form->Form_Load();
+    for (int level = 1; level <= 8; ++level) {
+        const int n = level + 2;
+        SCOPED_TRACE(n);
+        random->draws = 0;
+        random->seeds = 0;
+        form->mnuNiveau(level)->trigger();
+
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(form->mnuNiveau(i)->isChecked(), i == level) << "level " << i;
+        expectOnlyCellsOf(n);
+        EXPECT_EQ(random->seeds, 1);
+        EXPECT_EQ(random->draws, 2 * 2 * (n * n + 1));
+        expectBoard(n, replayShuffle(random->values, n, 2 * (n * n + 1), 0));
+        EXPECT_EQ(form->shpSpel3->widthTwips(), frames[level - 1]);
+        EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
+        EXPECT_EQ(form->shpSpel2->widthTwips(), 1335);
+        EXPECT_EQ(form->shpSpel2->heightTwips(), 1335);
+        EXPECT_EQ(form->List1->count(), 0);
+    }
+}
+
+TEST_F(NewGame, LevelChangeLaysOutInOrderWithABoldHBeforeTheShuffle)
+{
+    form->Form_Load();
+    std::vector<std::string> laidOut;
+    std::vector<bool> bold;
+    random->draws = 0;
+    random->beforeFirstDraw = [&] {
+        laidOut = captions(10);
+        bold = boldFlags(10);
+    };
+    form->mnuNiveau(8)->trigger();
+
+    EXPECT_EQ(laidOut, inOrder(10));
+    EXPECT_EQ(bold, std::vector<bool>(100, true));
+}
+
+TEST_F(NewGame, AnExpertLevelChangeShufflesWithRingTurns)
+{
+    form->Form_Load();
+    form->mnuMoeilijkheid(1)->trigger();
+    random->draws = 0;
+    form->mnuNiveau(3)->trigger();
+
+    expectBoard(5, replayShuffle(random->values, 5, 52, 1));
+    EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "1");
+    EXPECT_EQ(form->shpSpel2->widthTwips(), 1935);
+    EXPECT_EQ(form->shpSpel2->heightTwips(), 1935);
+}
+
+TEST_F(NewGame, LevelChangeKeepsTheBannerOfAWin)
+{
+    form->Form_Load();
+    form->lblGewonnen->setText(wonMessage(3, true));
+    form->ToonGewonnen();
+    form->mnuNiveau(6)->trigger();
+
+    EXPECT_FALSE(form->lblGewonnen->isHidden());
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->lblGewonnen->text(), wonMessage(3, true));
+    EXPECT_EQ(form->shpSpel->heightTwips(), 6975);
+    EXPECT_EQ(form->imgSpel->heightTwips(), 6975);
+    EXPECT_EQ(form->shpSpel->leftTwips(), 5880);
+    EXPECT_EQ(form->imgSpel->widthTwips(), 5775);
+}
+
+TEST_F(NewGame, CellsKeepTheirVisibleFlagWhileTheScreenIsHidden)
+{
+    form->show();
+    form->Form_Load();
+    form->hide();
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_FALSE(form->lblVakje(i)->isHidden()) << "cell " << i;
+    EXPECT_TRUE(form->cells().visible(9));
+    EXPECT_FALSE(form->cells().visible(10));
+}
+
+// The picture beside the board, from a program folder made for the test.
+class Picture : public GameScreenTest {
+protected:
+    Picture() : GameScreenTest(folder.path()) { QDir(folder.path()).mkpath("Beeld"); }
+
+    QString picturePath() const { return folder.path() + "/Beeld/fladoor5.jpg"; }
+
+    static inline QTemporaryDir folder;
+};
+
+TEST_F(Picture, IsLoadedFromBeeldInTheProgramFolder)
+{
+    QFile::remove(picturePath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    form->Form_Load();
+    EXPECT_FALSE(form->imgSpel->pixmap().isNull());
+    EXPECT_TRUE(form->imgSpel->hasScaledContents());
+}
+
+TEST_F(Picture, MissingOrUnreadableLeavesTheAreaEmptyAndTheGameGoesOn)
+{
+    QFile::remove(picturePath());
+    form->Form_Load();
+    EXPECT_TRUE(form->imgSpel->pixmap().isNull());
+    EXPECT_EQ(form->boardSize(), 3);
+
+    QFile garbage(picturePath());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture");
+    garbage.close();
+    form->Form_Load();
+    EXPECT_TRUE(form->imgSpel->pixmap().isNull());
+    EXPECT_FALSE(form->lblVakje(9)->isHidden());
+}
+
+} // namespace
+} // namespace zorrimo::test
