@@ -192,7 +192,7 @@ void frmHelp::buildBoard()
         label->setFont(formFont("Arial", 20.25, place.number == 13 ? kBold : kPlain));
         setColours(label, 0x00808080, 0x0000FF00);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, vbColour(0x00C0C0C0));
+        palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
         label->setPalette(palette);
         label->setAutoFillBackground(true);
         label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -120,9 +120,19 @@ TEST(HelpScreen, BoardAsDesigned)
         EXPECT_EQ(label->isEnabled(), cell.number == 1);
         EXPECT_EQ(label->isHidden(), cell.number == 13);
     }
-    // Disabled cells are greyed: their text is drawn in another colour than an enabled one's.
-    EXPECT_NE(form.lblVakje2->palette().color(QPalette::Disabled, QPalette::WindowText),
-              form.lblVakje2->palette().color(QPalette::Active, QPalette::WindowText));
+    // A disabled cell shows its caption greyed, etched with a light edge; the enabled one does not.
+    const auto lightInside = [](ClickLabel* cell) {
+        const QImage image = cell->grab().toImage();
+        const QColor light = cell->palette().color(QPalette::Disabled, QPalette::Light);
+        int count = 0;
+        const QRect inside = cell->contentsRect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += image.pixelColor(x, y) == light;
+        return count;
+    };
+    EXPECT_EQ(lightInside(form.lblVakje1), 0);
+    EXPECT_GT(lightInside(form.lblVakje2), 10);
 }
 
 TEST(HelpScreen, ShapesAndTheirStacking)
