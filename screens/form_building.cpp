@@ -43,16 +43,16 @@ void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour)
     form->setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void placeLabel(QLabel* label, const LabelSpec& spec)
+void placeLabel(QLabel* label, const LabelDesign& design)
 {
-    label->setText(spec.caption);
-    label->setObjectName(spec.name);
+    label->setText(design.caption);
+    label->setObjectName(design.name);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(twipsToRect(spec.left, spec.top, spec.width, spec.height));
-    label->setFont(spec.font);
-    setColours(label, spec.textColour, spec.backColour);
-    label->setAutoFillBackground(spec.opaque);
-    label->setAlignment(spec.alignment | Qt::AlignTop);
+    label->setGeometry(twipsToRect(design.left, design.top, design.width, design.height));
+    label->setFont(design.font);
+    setColours(label, design.textColour, design.backColour);
+    label->setAutoFillBackground(design.opaque);
+    label->setAlignment(design.alignment | Qt::AlignTop);
     label->setWordWrap(true);
 }
 

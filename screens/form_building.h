@@ -26,7 +26,7 @@ void setTextColour(QWidget* control, std::uint32_t textColour);
 // closed side screen is gone, and the next command creates a new one.
 void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour);
 
-struct LabelSpec {
+struct LabelDesign {
     const char* name;
     int left, top, width, height; // twips
     QString caption;
@@ -40,12 +40,12 @@ struct LabelSpec {
 // Places a label in twips and gives it its caption, colours and font. The caption wraps at
 // word boundaries within the label, and the background shows what lies behind it unless the
 // label is opaque.
-void placeLabel(QLabel* label, const LabelSpec& spec);
+void placeLabel(QLabel* label, const LabelDesign& design);
 
-template <typename Label = QLabel> Label* addLabel(QWidget* parent, const LabelSpec& spec)
+template <typename Label = QLabel> Label* addLabel(QWidget* parent, const LabelDesign& design)
 {
     auto* label = new Label(parent);
-    placeLabel(label, spec);
+    placeLabel(label, design);
     return label;
 }
 

@@ -25,9 +25,9 @@ constexpr int kTimerInterval = 3000;
 
 // The title lines take the width of their text. They grow around the middle of their place,
 // so the lines stay centred over one another whatever the length of each word.
-QLabel* addTitleLine(QWidget* frame, const LabelSpec& spec)
+QLabel* addTitleLine(QWidget* frame, const LabelDesign& design)
 {
-    QLabel* label = addLabel(frame, spec);
+    QLabel* label = addLabel(frame, design);
     label->setWordWrap(false);
     QRect place = label->geometry();
     const QPoint middle = place.center();
