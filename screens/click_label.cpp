@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 void ClickLabel::paintEvent(QPaintEvent* event)
 {

@@ -2,27 +2,25 @@
 
 #include <QLabel>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // A label that reports a click: the left mouse button pressed and released on it. A disabled
 // label gets no mouse events, so it never reports one, and shows its caption greyed: etched,
 // with a light edge below and right of the strokes.
-class ClickLabel : public QLabel
-{
+class ClickLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     using QLabel::QLabel;
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     bool pressed_ = false;
 };
 

@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 QFont formFont(const QString& family, double points, int style)
 {

@@ -8,8 +8,7 @@
 
 class QWidget;
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 enum FontStyle { kPlain = 0, kBold = 1, kUnderline = 2 };
 

@@ -11,11 +11,9 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kPeach = 0x00C0E0FF;
 constexpr std::uint32_t kDarkBlue = 0x00800000;
@@ -23,10 +21,7 @@ constexpr int kTimerInterval = 3500;
 
 } // namespace
 
-void endProgram()
-{
-    QCoreApplication::exit(0);
-}
+void endProgram() { QCoreApplication::exit(0); }
 
 frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
     : QWidget(parent), endProgram_(std::move(endTheProgram))

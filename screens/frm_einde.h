@@ -6,8 +6,7 @@
 class QLabel;
 class QTimer;
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 class PhraseLabel;
 
@@ -16,10 +15,9 @@ void endProgram();
 
 // The end screen: a clown and a goodbye, three and a half seconds, and then the program ends.
 // Nothing the player does changes that.
-class frmEinde : public QWidget
-{
+class frmEinde : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit frmEinde(std::function<void()> endTheProgram = endProgram, QWidget* parent = nullptr);
 
     QLabel* imgKind;
@@ -27,13 +25,13 @@ class frmEinde : public QWidget
     PhraseLabel* Label1;
     QTimer* Timer1;
 
-  public slots:
+public slots:
     void Timer1_Timer();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     std::function<void()> endProgram_;
 };
 

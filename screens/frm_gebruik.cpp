@@ -12,11 +12,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kGrey = 0x00E0E0E0;
 constexpr std::uint32_t kBlue = 0x00FF0000;

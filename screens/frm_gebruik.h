@@ -7,15 +7,13 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The info screen: who made the game, how to reach the maker, and the usage agreement for the
 // maker's free software. Its button (or closing the window) goes back to the game screen.
-class frmGebruik : public QWidget
-{
+class frmGebruik : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit frmGebruik(std::function<void()> showGameScreen, QWidget* parent = nullptr);
 
     QLabel* imgKavlun;
@@ -27,10 +25,10 @@ class frmGebruik : public QWidget
     QPlainTextEdit* Text2;
     QPushButton* cmdSluit;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     std::function<void()> showGameScreen_;
 };
 

@@ -16,11 +16,9 @@
 #include <array>
 #include <vector>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kGrey = 0x00E0E0E0;
 constexpr std::uint32_t kRed = 0x000000FF;
@@ -296,10 +294,7 @@ void frmHelp::Timer1_Timer()
     setTextColour(lblUitleg2, red ? kBlue : kRed);
 }
 
-void frmHelp::cmdMenu_Click()
-{
-    showMessage(this, "Hulp bij het menu.", menuHelpText());
-}
+void frmHelp::cmdMenu_Click() { showMessage(this, "Hulp bij het menu.", menuHelpText()); }
 
 void frmHelp::closeEvent(QCloseEvent* event)
 {

@@ -7,8 +7,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 class ClickLabel;
 class RectangleShape;
@@ -17,10 +16,9 @@ class RectangleShape;
 // twelve cells. The player clicks the cell that shows 1 seven times; each click turns the 2 x 2
 // square in the red outline to the left, until the 1 stands home in bold. "Menu" explains the
 // menu in a message box; "Sluiten" (or closing the window) goes back to the game screen.
-class frmHelp : public QWidget
-{
+class frmHelp : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit frmHelp(std::function<void()> showGameScreen, QWidget* parent = nullptr);
 
     QLabel* Label2;
@@ -53,14 +51,14 @@ class frmHelp : public QWidget
     RectangleShape* shpVierkant;
     QTimer* Timer1;
 
-  public slots:
+public slots:
     // The blink of the closing line once the example is over: red and blue in turn.
     void Timer1_Timer();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     ClickLabel*& cell(int number);
     void buildTexts();
     void buildBoard();

@@ -11,11 +11,9 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kGrey = 0x00E0E0E0;
 constexpr std::uint32_t kRed = 0x000000FF;

@@ -7,16 +7,14 @@ class QFrame;
 class QLabel;
 class QTimer;
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The first window of a run: a small panel in the middle of the screen with the maker's logo,
 // the series title, the game's name and version. Three seconds after it was created it shows
 // the game screen and closes itself; it cannot be closed any other way.
-class frmIntro : public QWidget
-{
+class frmIntro : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit frmIntro(std::function<void()> showGameScreen, QWidget* parent = nullptr);
 
     QFrame* FrameIntro;
@@ -30,14 +28,14 @@ class frmIntro : public QWidget
     QLabel* lblMorvo;
     QTimer* Timer1;
 
-  public slots:
+public slots:
     void Timer1_Timer();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     std::function<void()> showGameScreen_;
     bool closingOnTick_ = false;
 };

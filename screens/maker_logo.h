@@ -3,8 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The maker's logo, a picture stored in the program.
 QString makerLogoPath();

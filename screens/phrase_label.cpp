@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 QStringList PhraseLabel::linesFor(int width) const
 {
@@ -26,10 +25,7 @@ QStringList PhraseLabel::linesFor(int width) const
     return lines;
 }
 
-QStringList PhraseLabel::lines() const
-{
-    return linesFor(contentsRect().width());
-}
+QStringList PhraseLabel::lines() const { return linesFor(contentsRect().width()); }
 
 int PhraseLabel::heightForWidth(int width) const
 {

@@ -3,18 +3,16 @@
 #include <QLabel>
 #include <QStringList>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // A label whose caption is phrases separated by runs of spaces, typed to put each phrase on a
 // line of its own. It starts a new line at every run of two or more spaces, whatever the width
 // of a space in the font, and wraps words within its width. Lines follow one another at the
 // font's height, without extra leading, as captions on these forms always have. The caption
 // itself keeps its spaces.
-class PhraseLabel : public QLabel
-{
+class PhraseLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     using QLabel::QLabel;
 
     // The lines as shown at the label's present width.
@@ -22,10 +20,10 @@ class PhraseLabel : public QLabel
 
     int heightForWidth(int width) const override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QStringList linesFor(int width) const;
 };
 

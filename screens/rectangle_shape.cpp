@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 RectangleShape::RectangleShape(QColor border, int borderWidth, std::optional<QColor> fill, QWidget* parent)
     : QWidget(parent), border_(border), borderWidth_(borderWidth), fill_(fill)

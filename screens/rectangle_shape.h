@@ -4,26 +4,24 @@
 #include <QWidget>
 #include <optional>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // A drawn rectangle: a border of a given colour and width in pixels, drawn inside the shape's
 // bounds, and an optional solid fill. Like any drawing on a form it lets mouse clicks through
 // to whatever lies beneath it.
-class RectangleShape : public QWidget
-{
+class RectangleShape : public QWidget {
     Q_OBJECT
-  public:
+public:
     RectangleShape(QColor border, int borderWidth, std::optional<QColor> fill, QWidget* parent);
 
     QColor borderColour() const { return border_; }
     int borderWidth() const { return borderWidth_; }
     std::optional<QColor> fillColour() const { return fill_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QColor border_;
     int borderWidth_;
     std::optional<QColor> fill_;

@@ -7,16 +7,11 @@
 #include "game_screen_host.h"
 #include "window_style.h"
 
-namespace zorrimo
-{
+namespace zorrimo {
 
-namespace
-{
+namespace {
 
-void backToTheGame()
-{
-    showGameScreen();
-}
+void backToTheGame() { showGameScreen(); }
 
 } // namespace
 

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 QString usageAgreement()
 {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // The maker's usage agreement for its free software, in Dutch: paragraphs with their line
 // breaks written as CR LF.

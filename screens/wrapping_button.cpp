@@ -3,8 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 void WrappingButton::paintEvent(QPaintEvent*)
 {

@@ -2,18 +2,16 @@
 
 #include <QPushButton>
 
-namespace zorrimo
-{
+namespace zorrimo {
 
 // A push button whose caption wraps onto more lines when it is wider than the button, the
 // access key (the letter after '&') still underlined and working with Alt.
-class WrappingButton : public QPushButton
-{
+class WrappingButton : public QPushButton {
     Q_OBJECT
-  public:
+public:
     using QPushButton::QPushButton;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

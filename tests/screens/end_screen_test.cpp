@@ -13,8 +13,7 @@
 
 using namespace zorrimo;
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kPeach = 0x00C0E0FF;
 

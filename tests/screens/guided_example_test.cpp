@@ -13,8 +13,7 @@
 
 using namespace zorrimo;
 
-namespace
-{
+namespace {
 
 const char* const kStartExplanation =
     "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )";
@@ -90,9 +89,8 @@ void playTheExample(frmHelp& form)
         clickOn(form, visibleCellShowingOne(form));
 }
 
-class GuidedExample : public testing::Test
-{
-  protected:
+class GuidedExample : public testing::Test {
+protected:
     void SetUp() override
     {
         form = new frmHelp(showGame.action());

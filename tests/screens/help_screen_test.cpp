@@ -12,15 +12,11 @@
 
 using namespace zorrimo;
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kGrey = 0x00E0E0E0;
 
-int stackIndex(const QWidget* control)
-{
-    return control->parentWidget()->children().indexOf(control);
-}
+int stackIndex(const QWidget* control) { return control->parentWidget()->children().indexOf(control); }
 
 TEST(HelpScreen, FormIsMaximisableWithoutControlBox)
 {

@@ -12,8 +12,7 @@
 
 using namespace zorrimo;
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kGrey = 0x00E0E0E0;
 
@@ -107,9 +106,7 @@ TEST(InfoScreen, AgreeButton)
     EXPECT_LE(needed.height(), button->height());
 }
 
-class InfoScreenClose : public testing::TestWithParam<const char*>
-{
-};
+class InfoScreenClose : public testing::TestWithParam<const char*> {};
 
 TEST_P(InfoScreenClose, ShowsTheGameScreenAndUnloadsTheInfo)
 {

@@ -8,8 +8,7 @@
 
 using namespace zorrimo;
 
-namespace
-{
+namespace {
 
 constexpr std::uint32_t kGrey = 0x00E0E0E0;
 

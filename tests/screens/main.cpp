@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The widgets need an application; it is made only when tests run, not when they are listed.
-class ApplicationEnvironment : public testing::Environment
-{
-  public:
+class ApplicationEnvironment : public testing::Environment {
+public:
     void SetUp() override
     {
         static int argc = 1;
@@ -18,7 +16,7 @@ class ApplicationEnvironment : public testing::Environment
     }
     void TearDown() override { app_.reset(); }
 
-  private:
+private:
     std::unique_ptr<QApplication> app_;
 };
 

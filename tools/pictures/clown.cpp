@@ -4,8 +4,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 
-namespace
-{
+namespace {
 
 const QColor kBackground(0xff, 0xe0, 0xc0); // the end screen's colour
 const QColor kOutline(0x5a, 0x3a, 0x2a);

@@ -4,8 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const QColor kNavy(0x1c, 0x3d, 0x8c);
 
