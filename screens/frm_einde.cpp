@@ -1,0 +1,68 @@
+#include "frm_einde.h"
+
+#include "folders.h"
+#include "form_building.h"
+#include "phrase_label.h"
+#include "twips.h"
+#include "window_style.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace zorrimo {
+
+namespace {
+
+constexpr std::uint32_t kPeach = 0x00C0E0FF;
+constexpr std::uint32_t kDarkBlue = 0x00800000;
+constexpr int kTimerInterval = 3500;
+
+} // namespace
+
+void endProgram() { QCoreApplication::exit(0); }
+
+frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
+    : QWidget(parent), endProgram_(std::move(endTheProgram))
+{
+    setObjectName("frmEinde");
+    setUpForm(this, "PLIMOSA", kPeach);
+    removeControlBox(this);
+    resize(twipsToSize(9375, 8415));
+
+    // A missing picture leaves the place of the clown empty; the goodbye goes on.
+    imgKind = new QLabel(this);
+    imgKind->setObjectName("imgKind");
+    imgKind->setGeometry(twipsToRect(2640, 0, 6375, 6015));
+    showStretched(imgKind, programFolder() + "/Beeld" + "/clown.gif");
+
+    const QFont font = formFont("Arial", 15.75, kBold);
+    Label2 = addLabel(
+        this, {"Label2", 3960, 6120, 1455, 495, "Bedankt. ", kDarkBlue, kPeach, font, Qt::AlignLeft, true});
+
+    Label1 =
+        addLabel<PhraseLabel>(this, {"Label1", 3960, 6600, 4815, 1455,
+                                     "Vond je het de moeite waard ?                  Fijn zo !         "
+                                     "       Bedankt voor je moeite en ...          tot een volgende keer !",
+                                     kDarkBlue, kPeach, font, Qt::AlignLeft, true});
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+    Timer1->start(kTimerInterval);
+}
+
+void frmEinde::Timer1_Timer()
+{
+    if (Timer1->interval() == kTimerInterval)
+        endProgram_();
+}
+
+void frmEinde::closeEvent(QCloseEvent* event)
+{
+    // The goodbye ends the program on its own; a close, the window manager's included, is refused.
+    event->ignore();
+}
+
+} // namespace zorrimo

@@ -1,0 +1,234 @@
+#include "click_label.h"
+#include "form_checks.h"
+#include "frm_help.h"
+#include "rectangle_shape.h"
+#include "twips.h"
+#include "vb_colour.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace zorrimo;
+
+namespace {
+
+const char* const kStartExplanation =
+    "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )";
+const char* const kStartBoard = "10 9 8 / 11 12 7 / 4 3 6 / 1 2 5";
+
+// What the player sees of the example.
+struct ExampleState {
+    QString board; // row by row from the top, "*" before a bold number
+    QStringList enabled;
+    QPoint square;
+    QString explanation;
+    QString closingLine;
+    bool blinking;
+};
+
+// Reads the board by place, not by label name: the visible cell at each place of the grid.
+QString boardAsSeen(const frmHelp& form)
+{
+    QStringList rows;
+    for (int top : {2520, 3120, 3720, 4320}) {
+        QStringList row;
+        for (int left : {480, 1080, 1680}) {
+            QStringList shown;
+            for (const ClickLabel* cell : form.findChildren<ClickLabel*>())
+                if (cell->isVisibleTo(&form) && cell->geometry() == twipsToRect(left, top, 540, 540))
+                    shown << (cell->font().bold() ? "*" : "") + cell->text();
+            row << shown.join("+");
+        }
+        rows << row.join(" ");
+    }
+    return rows.join(" / ");
+}
+
+ExampleState stateOf(const frmHelp& form)
+{
+    QStringList enabled;
+    for (const ClickLabel* cell : form.findChildren<ClickLabel*>())
+        if (cell->isEnabled())
+            enabled << cell->objectName();
+    return {boardAsSeen(form),       enabled,
+            form.shpVierkant->pos(), form.lblUitleg->text(),
+            form.lblUitleg2->text(), form.Timer1->isActive()};
+}
+
+void expectSameState(const ExampleState& actual, const ExampleState& expected)
+{
+    EXPECT_EQ(actual.board, expected.board);
+    EXPECT_EQ(actual.enabled, expected.enabled);
+    EXPECT_EQ(actual.square, expected.square);
+    EXPECT_EQ(actual.explanation, expected.explanation);
+    EXPECT_EQ(actual.closingLine, expected.closingLine);
+    EXPECT_EQ(actual.blinking, expected.blinking);
+}
+
+// A real left click through the window at the middle of the cell, so that whatever lies over
+// the cell (the red square) is part of the test.
+void clickOn(frmHelp& form, const QWidget* cell)
+{
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, cell->geometry().center());
+}
+
+ClickLabel* visibleCellShowingOne(const frmHelp& form)
+{
+    for (ClickLabel* cell : form.findChildren<ClickLabel*>())
+        if (cell->isVisibleTo(&form) && cell->text() == "1")
+            return cell;
+    return nullptr;
+}
+
+void playTheExample(frmHelp& form)
+{
+    for (int step = 0; step < 7; ++step)
+        clickOn(form, visibleCellShowingOne(form));
+}
+
+class GuidedExample : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = new frmHelp(showGame.action());
+        form->show();
+    }
+    void TearDown() override { delete form; }
+
+    CallCounter showGame;
+    QPointer<frmHelp> form;
+};
+
+TEST_F(GuidedExample, StartsWithTheOneInTheBottomLeftSquare)
+{
+    expectSameState(stateOf(*form),
+                    {kStartBoard, {"lblVakje1"}, twipsToPoint(480, 3720), kStartExplanation, "", false});
+}
+
+TEST_F(GuidedExample, EachClickOnTheOneTurnsTheSquareToTheLeft)
+{
+    const struct {
+        const char* clicked;
+        const char* board;
+        const char* enabled;
+        int squareLeft, squareTop;
+        const char* explanation;
+    } steps[] = {
+        {"lblVakje1", "10 9 8 / 11 12 7 / 3 2 6 / 4 1 5", "lblVakje2", 480, 3720,
+         "Het 'vierkantje' draait. Vakje 1 werd verplaatst. Klik nog eens op vakje 1."},
+        {"lblVakje2", "10 9 8 / 11 12 7 / 3 6 5 / 4 2 1", "lblVakje5", 1080, 3720,
+         "Vakje 1 werd verplaatst, maar nu binnen het VOLGENDE 'vierkant'. Klik nog eens op vakje 1."},
+        {"lblVakje5", "10 9 8 / 11 12 7 / 3 5 1 / 4 6 2", "lblVakje6", 1080, 3720,
+         "Vakje 1 werd verplaatst, ook weer binnen HETZELFDE 'vierkant'. Klik nog eens op vakje 1."},
+        {"lblVakje6", "10 9 8 / 11 7 1 / 3 12 5 / 4 6 2", "lblVakje7", 1080, 3120,
+         "Vakje 1 werd verplaatst, maar binnen het VOLGENDE 'vierkant'. Klik nog eens op vakje 1."},
+        {"lblVakje7", "10 8 1 / 11 9 7 / 3 12 5 / 4 6 2", "lblVakje8", 1080, 2520,
+         "Vakje 1 werd verplaatst, maar weer eens binnen het VOLGENDE 'vierkant'. Klik nog eens op vakje 1."},
+        {"lblVakje8", "10 1 7 / 11 8 9 / 3 12 5 / 4 6 2", "lblVakje9", 1080, 2520,
+         "Vakje 1 werd verplaatst, ook weer binnen HETZELFDE 'vierkant'. Klik nog eens op vakje 1."},
+        {"lblVakje9", "*1 8 7 / 10 11 9 / 3 12 5 / 4 6 2", nullptr, 480, 2520,
+         "Vakje 1 werd verplaatst, binnen het VOLGENDE 'vierkant'. Vakje 1 staat op de juiste plaats en "
+         "wordt nu "
+         "in 'vette' (dikke) cijfers weergegegeven. Je kan dus beginnen om het volgende cijfer op de juiste "
+         "plaats "
+         "te krijgen."},
+    };
+    int number = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(++number));
+        const ExampleState before = stateOf(*form);
+        for (const ClickLabel* cell : form->findChildren<ClickLabel*>())
+            if (cell->isVisible() && cell->text() != "1")
+                clickOn(*form, cell);
+        expectSameState(stateOf(*form), before);
+
+        ClickLabel* one = visibleCellShowingOne(*form);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->objectName(), step.clicked);
+        clickOn(*form, one);
+
+        const ExampleState after = stateOf(*form);
+        EXPECT_EQ(after.board, step.board);
+        EXPECT_EQ(after.enabled, step.enabled ? QStringList{step.enabled} : QStringList{});
+        EXPECT_EQ(after.square, twipsToPoint(step.squareLeft, step.squareTop));
+        EXPECT_EQ(after.explanation, step.explanation);
+        EXPECT_LE(form->lblUitleg->heightForWidth(form->lblUitleg->width()), form->lblUitleg->height())
+            << "the explanation is cut off";
+    }
+}
+
+TEST_F(GuidedExample, WhenTheOneIsHomeNoCellReactsAndTheClosingLineBlinks)
+{
+    playTheExample(*form);
+    EXPECT_TRUE(form->lblVakje10->isHidden());
+    EXPECT_TRUE(form->lblVakje13->isVisible());
+    EXPECT_TRUE(form->lblVakje13->font().bold());
+    EXPECT_EQ(form->lblUitleg2->text(), "Sluit dit scherm af en probeer het maar eens uit in het spel zelf.");
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 500);
+
+    const ExampleState done = stateOf(*form);
+    for (const ClickLabel* cell : form->findChildren<ClickLabel*>())
+        if (cell->isVisible())
+            clickOn(*form, cell);
+    expectSameState(stateOf(*form), done);
+
+    const QColor red = vbColour(0x000000FF);
+    const QColor blue = vbColour(0x00FF0000);
+    EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), red);
+    form->Timer1_Timer();
+    EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), blue);
+    form->Timer1_Timer();
+    EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), red);
+}
+
+TEST_F(GuidedExample, ANewHelpScreenStartsOver)
+{
+    playTheExample(*form);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    deleteClosedWindows();
+    EXPECT_TRUE(form.isNull());
+
+    frmHelp again(showGame.action());
+    again.show();
+    expectSameState(stateOf(again),
+                    {kStartBoard, {"lblVakje1"}, twipsToPoint(480, 3720), kStartExplanation, "", false});
+    EXPECT_TRUE(again.lblVakje10->isVisible());
+    EXPECT_TRUE(again.lblVakje13->isHidden());
+}
+
+TEST_F(GuidedExample, MenuExplainsTheMenuAndLeavesTheExampleWhereItWas)
+{
+    for (int step = 0; step < 3; ++step)
+        clickOn(*form, visibleCellShowingOne(*form));
+    const ExampleState before = stateOf(*form);
+
+    QTest::mouseClick(form->cmdMenu, Qt::LeftButton);
+    QMessageBox* box = form->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(box->windowTitle(), "Hulp bij het menu.");
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->text(), "1. Voor dit spel lees je de uitleg hierboven.\n"
+                           "\n"
+                           "2. Je kan de huidige stand van het spel 'Bewaren' en later weer 'Openen'.\n"
+                           "      -> zo hoef je niet telkens weer opnieuw te beginnen.\n"
+                           "\n"
+                           "3. De achtergrondmuziek kan je in- en uitschakelen.\n"
+                           "\n"
+                           "4. Met 'Stoppen' beëindig je het spel.");
+    box->accept();
+    deleteClosedWindows();
+
+    expectSameState(stateOf(*form), before);
+    EXPECT_EQ(showGame.calls, 0);
+    clickOn(*form, visibleCellShowingOne(*form));
+    EXPECT_EQ(boardAsSeen(*form), "10 9 8 / 11 7 1 / 3 12 5 / 4 6 2") << "the example goes on";
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "click_label.h"
+#include "form_checks.h"
+#include "frm_help.h"
+#include "rectangle_shape.h"
+#include "twips.h"
+#include "vb_colour.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+using namespace zorrimo;
+
+namespace {
+
+constexpr std::uint32_t kGrey = 0x00E0E0E0;
+
+int stackIndex(const QWidget* control) { return control->parentWidget()->children().indexOf(control); }
+
+TEST(HelpScreen, FormIsMaximisableWithoutControlBox)
+{
+    frmHelp form([] {});
+    EXPECT_EQ(form.objectName(), "frmHelp");
+    EXPECT_EQ(form.windowTitle(), "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL");
+    EXPECT_EQ(form.palette().color(QPalette::Window), vbColour(kGrey));
+    expectFont(&form, "MS Sans Serif", 8.25, true);
+    expectNoControlBox(&form);
+    EXPECT_TRUE(form.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+TEST(HelpScreen, Texts)
+{
+    frmHelp form([] {});
+    const LabelRow rows[] = {
+        {"Label2", 360, 120, 9615, 855,
+         "De bedoeling van het spel is om de cijfers in de juiste volgorde ( van 1 tot 15 ) te krijgen.",
+         0x00800080, kGrey, false, "Arial", 15.75, true, true},
+        {"Label11", 360, 960, 11295, 1095,
+         "Het speelveld bestaat uit vakjes. Klikken op een vakje doet een vierkant van 4 vakjes draaien. De "
+         "vakjes in het paarse veld draaien onafhankelijk van deze in het gele veld.",
+         0x000000FF, kGrey, false, "Arial", 14.25, true, false},
+        {"Label9", 360, 2040, 10695, 375,
+         "Probeer maar eens en begin met op vakje 1 te klikken (linker muisknop).", 0x00FF0000, kGrey, false,
+         "Arial", 14.25, true, false},
+        {"lblUitleg", 2520, 2640, 9135, 1455,
+         "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )",
+         0x00008000, kGrey, false, "Arial", 14.25, true, false},
+        {"lblUitleg2", 2520, 4200, 11295, 495, "", 0x000000FF, kGrey, false, "Arial", 14.25, true, false},
+        {"Label1", 360, 5040, 11535, 375,
+         "Een klik op de linker muisknop doet links draaien, op de rechter muisknop rechts.", 0x000000FF,
+         kGrey, false, "Arial", 14.25, true, false},
+        {"Label12", 360, 5520, 11535, 1095,
+         "Je kan dit spel naar je behoefte instellen via het menu \"Moeilijkheidsgraad\" (beginneling of "
+         "expert), maar ook via het menu \"Niveau\"' door daar de grootte van het speelveld te kiezen.",
+         0x00FF0000, kGrey, false, "Arial", 14.25, true, false},
+        {"Label14", 360, 6600, 11295, 375,
+         "Je kan de huidige stand van je spel \"Bewaren\" en de volgende keer \"Openen\".", 0x000000FF, kGrey,
+         false, "Arial", 14.25, true, false},
+        {"Label7", 360, 6960, 3375, 495, "Het menu gebruiken :", 0x00800080, kGrey, false, "Arial", 15.75,
+         true, true},
+        {"Label8", 360, 7560, 1095, 375, "Klik op", 0x00800000, kGrey, true, "Arial", 14.25, true, false},
+    };
+    for (const LabelRow& row : rows)
+        expectLabel(&form, row);
+}
+
+TEST(HelpScreen, Buttons)
+{
+    frmHelp form([] {});
+    const struct {
+        const char* name;
+        int left, top, width, height;
+        const char* caption;
+        std::uint32_t colour;
+    } rows[] = {
+        {"cmdMenu", 1560, 7440, 1215, 615, "Menu", 0x00FFC0C0},
+        {"Command1", 5400, 7440, 1455, 615, "Sluiten", 0x00C0C0C0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QPushButton* button = onlyChild<QPushButton>(&form, row.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(button->text(), row.caption);
+        EXPECT_EQ(button->palette().color(QPalette::Button), vbColour(row.colour));
+        expectFont(button, "Arial", 14.25, false);
+    }
+}
+
+TEST(HelpScreen, BoardAsDesigned)
+{
+    frmHelp form([] {});
+    const struct {
+        int number, left, top;
+        const char* caption;
+    } cells[] = {
+        {10, 480, 2520, "10"},  {9, 1080, 2520, "9"}, {8, 1680, 2520, "8"}, {12, 480, 3120, "11"},
+        {11, 1080, 3120, "12"}, {7, 1680, 3120, "7"}, {4, 480, 3720, "4"},  {3, 1080, 3720, "3"},
+        {6, 1680, 3720, "6"},   {1, 480, 4320, "1"},  {2, 1080, 4320, "2"}, {5, 1680, 4320, "5"},
+        {13, 480, 2520, "1"},
+    };
+    for (const auto& cell : cells) {
+        const QString name = QString("lblVakje%1").arg(cell.number);
+        SCOPED_TRACE(name.toStdString());
+        const ClickLabel* label = onlyChild<ClickLabel>(&form, name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), twipsToRect(cell.left, cell.top, 540, 540));
+        EXPECT_EQ(label->text(), cell.caption);
+        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), vbColour(0x00808080));
+        EXPECT_EQ(label->palette().color(QPalette::Window), vbColour(0x0000FF00));
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
+        EXPECT_TRUE(label->alignment().testFlag(Qt::AlignVCenter));
+        expectFont(label, "Arial", 20.25, cell.number == 13);
+        EXPECT_EQ(label->isEnabled(), cell.number == 1);
+        EXPECT_EQ(label->isHidden(), cell.number == 13);
+    }
+    // A disabled cell shows its caption greyed, etched with a light edge; the enabled one does not.
+    const auto lightInside = [](ClickLabel* cell) {
+        const QImage image = cell->grab().toImage();
+        const QColor light = cell->palette().color(QPalette::Disabled, QPalette::Light);
+        int count = 0;
+        const QRect inside = cell->contentsRect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += image.pixelColor(x, y) == light;
+        return count;
+    };
+    EXPECT_EQ(lightInside(form.lblVakje1), 0);
+    EXPECT_GT(lightInside(form.lblVakje2), 10);
+}
+
+TEST(HelpScreen, ShapesAndTheirStacking)
+{
+    frmHelp form([] {});
+    const struct {
+        const char* name;
+        int left, top, width, height;
+        std::uint32_t border;
+        int borderWidth;
+        std::optional<std::uint32_t> fill;
+    } rows[] = {
+        {"shpVierkant", 480, 3720, 1095, 1095, 0x000000FF, 3, std::nullopt},
+        {"Shape2", 360, 2400, 1215, 1215, 0x00000000, 1, 0x00FF00FF},
+        {"Shape1", 360, 2400, 1935, 2535, 0x00000000, 1, 0x00C0FFFF},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RectangleShape* shape = onlyChild<RectangleShape>(&form, row.name);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(shape->borderColour(), vbColour(row.border));
+        EXPECT_EQ(shape->borderWidth(), row.borderWidth);
+        EXPECT_EQ(shape->fillColour().has_value(), row.fill.has_value());
+        if (row.fill) {
+            EXPECT_EQ(*shape->fillColour(), vbColour(*row.fill));
+        }
+    }
+
+    // From front to back: the red square, the cells, the purple field, the yellow field.
+    const QList<ClickLabel*> cells = form.findChildren<ClickLabel*>();
+    ASSERT_EQ(cells.size(), 13);
+    for (const ClickLabel* cell : cells) {
+        EXPECT_LT(stackIndex(cell), stackIndex(form.shpVierkant)) << cell->objectName().toStdString();
+        EXPECT_GT(stackIndex(cell), stackIndex(form.Shape2)) << cell->objectName().toStdString();
+    }
+    EXPECT_GT(stackIndex(form.Shape2), stackIndex(form.Shape1));
+    EXPECT_GT(stackIndex(form.lblVakje13), stackIndex(form.lblVakje10)) << "the bold 1 covers label 10";
+}
+
+TEST(HelpScreen, SluitenShowsTheGameScreenAndUnloadsTheHelp)
+{
+    CallCounter showGame;
+    QPointer<frmHelp> form = new frmHelp(showGame.action());
+    form->show();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(showGame.calls, 1);
+    deleteClosedWindows();
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST(HelpScreen, WindowManagersCloseActsAsSluiten)
+{
+    CallCounter showGame;
+    QPointer<frmHelp> form = new frmHelp(showGame.action());
+    form->show();
+    closeFromWindowManager(form);
+    EXPECT_EQ(showGame.calls, 1);
+    deleteClosedWindows();
+    EXPECT_TRUE(form.isNull());
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+// Draws every picture of the game into the folder given: Beeld/fladoor5.jpg, icons/icon.png,
+// logo/kavlun.png, logo/kavlun-icon.png and clown.png (tools/make-pictures turns the clown
+// into Beeld/clown.gif and copies the rest into assets/).
+#include "pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: draw_pictures <output folder>\n");
+        return 2;
+    }
+    const QDir out(args[1]);
+    if (!out.mkpath("Beeld") || !out.mkpath("icons") || !out.mkpath("logo")) {
+        std::fprintf(stderr, "draw_pictures: cannot make the folders under %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    const bool written = paintLandscape().save(out.filePath("Beeld/fladoor5.jpg"), "JPG", 90) &&
+                         paintTileIcon().save(out.filePath("icons/icon.png")) &&
+                         drawKavlunLogo().save(out.filePath("logo/kavlun.png")) &&
+                         drawKavlunIcon().save(out.filePath("logo/kavlun-icon.png")) &&
+                         drawClown().save(out.filePath("clown.png"));
+    if (!written) {
+        std::fprintf(stderr, "draw_pictures: cannot write the pictures into %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    return 0;
+}

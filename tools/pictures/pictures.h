@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+
+// The decoration picture beside the board: hills, balloons and a sunny sky. It is shown
+// stretched to widths from about 0.6 to 1.2 times its height, so nothing in it relies on
+// exact proportions.
+QImage paintLandscape();
+
+// The game's window icon: four number tiles, 2 x 2, around a turning arrow.
+QImage paintTileIcon();
+
+// The maker's logo: its emblem, two by two squares turning, over the name KAVLUN.
+QImage drawKavlunLogo();
+
+// The emblem alone, square, as a window icon.
+QImage drawKavlunIcon();
+
+// A friendly clown waving goodbye, on the end screen's colour.
+QImage drawClown();
