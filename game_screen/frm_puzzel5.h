@@ -66,6 +66,8 @@ public:
     void mnuIntro_Click();
     void mnuInfo_Click();
     void mnuStoppen_Click();
+    void mnuOpslaan_Click();
+    void mnuOpenen_Click();
 
     // Board frame and picture geometry for Grootte, from the frame table. A Grootte that is
     // not 3..10 changes nothing.
@@ -77,6 +79,8 @@ public:
     CellLabels& cells() { return cellLabels_; }
     // Grootte read as a board size: 3..10, or nothing when it holds no such number.
     std::optional<int> boardSize() const;
+    // The folder Beeld/ and Data/ lie in.
+    const QString& programFolder() const { return programFolder_; }
     // The screens the menu opens; null until the side screens are there.
     void setSideScreens(SideScreens* screens) { sideScreens_ = screens; }
 

@@ -83,6 +83,8 @@ void frmPuzzel5::buildMenu()
     tussenlijn5 = addSeparator(menu, "tussenlijn5");
     mnuStoppen = addItem(menu, "mnuStoppen", QStringLiteral("Stoppen"));
 
+    connect(mnuOpslaan, &QAction::triggered, this, &frmPuzzel5::mnuOpslaan_Click);
+    connect(mnuOpenen, &QAction::triggered, this, &frmPuzzel5::mnuOpenen_Click);
     connect(mnuHelp, &QAction::triggered, this, &frmPuzzel5::mnuHelp_Click);
     connect(mnuMuziek, &QAction::triggered, this, &frmPuzzel5::mnuMuziek_Click);
     connect(mnuIntro, &QAction::triggered, this, &frmPuzzel5::mnuIntro_Click);

@@ -1,0 +1,26 @@
+#include "form_saved_game_controls.h"
+
+#include "frm_puzzel5.h"
+
+namespace zorrimo {
+
+CellLabels& FormSavedGameControls::lblVakje() { return form_.cells(); }
+QListWidget& FormSavedGameControls::List1() { return *form_.List1; }
+QString FormSavedGameControls::lblMoeilijkheid() const { return form_.lblMoeilijkheid->text(); }
+void FormSavedGameControls::setLblMoeilijkheid(const QString& caption) { form_.lblMoeilijkheid->setText(caption); }
+void FormSavedGameControls::setGrootte(const QString& n) { form_.Grootte = n; }
+QAction* FormSavedGameControls::mnuNiveau(int index) { return form_.mnuNiveau(index); }
+QAction* FormSavedGameControls::mnuMoeilijkheid(int index) { return form_.mnuMoeilijkheid(index); }
+QAction* FormSavedGameControls::mnuMoeilijkheidsgraad() { return form_.mnuMoeilijkheidsgraad; }
+void FormSavedGameControls::ZetKaders() { form_.ZetKaders(); }
+
+void FormSavedGameControls::setPurpleFieldSize(int twips)
+{
+    form_.shpSpel2->setHeightTwips(twips);
+    form_.shpSpel2->setWidthTwips(twips);
+}
+
+QWidget* FormSavedGameControls::form() { return &form_; }
+QString FormSavedGameControls::programFolder() const { return form_.programFolder(); }
+
+} // namespace zorrimo

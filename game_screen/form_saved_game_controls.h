@@ -1,0 +1,31 @@
+#pragma once
+
+#include "saved_game_controls.h"
+
+namespace zorrimo {
+
+class frmPuzzel5;
+
+// The game screen's controls as the save and open commands reach them.
+class FormSavedGameControls final : public SavedGameControls {
+public:
+    explicit FormSavedGameControls(frmPuzzel5& form) : form_(form) {}
+
+    CellLabels& lblVakje() override;
+    QListWidget& List1() override;
+    QString lblMoeilijkheid() const override;
+    void setLblMoeilijkheid(const QString& caption) override;
+    void setGrootte(const QString& n) override;
+    QAction* mnuNiveau(int index) override;
+    QAction* mnuMoeilijkheid(int index) override;
+    QAction* mnuMoeilijkheidsgraad() override;
+    void ZetKaders() override;
+    void setPurpleFieldSize(int twips) override;
+    QWidget* form() override;
+    QString programFolder() const override;
+
+private:
+    frmPuzzel5& form_;
+};
+
+} // namespace zorrimo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QListWidget;
+
+namespace zorrimo {
+
+// Whether path names an ordinary file: a regular file (not a folder, device or socket) whose
+// name does not begin with a dot. The empty path is never one.
+bool BestandBestaat(const QString& path);
+
+// Writes every item of the list to the file at path, one a line, each ended by CR LF. The new
+// file is written beside the old one and moved into place only when it is complete, so a
+// failed or interrupted save leaves the old file whole. A read-only file is not replaced.
+// Returns whether the file was written.
+bool SchrijfLijst(const QString& path, const QListWidget& list);
+
+// Appends the items of the file at path to the end of the list, in file order. Items are
+// separated by line ends and commas; spaces before an item are skipped, and an item that
+// begins with a double quote runs to the next one. Runs no window event while it reads.
+// Returns false, with nothing appended, when the file cannot be read.
+bool LeesLijst(const QString& path, QListWidget& list);
+
+} // namespace zorrimo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace zorrimo {
+
+class SavedGameControls;
+
+// The one save slot: Data/puzzel5.dat in the program's folder.
+QString savePath(const QString& programFolder);
+
+// "Dit spel bewaren": writes N, the N*N captions and the difficulty to the save file and tells
+// the player whether that worked. The game on screen does not change.
+void mnuOpslaan_Click(SavedGameControls& screen);
+
+// "Vorig spel openen": replaces the game on screen with the saved one, without shuffling, and
+// brings the menus in line with it. A missing, unreadable or damaged file leaves the game on
+// screen exactly as it was and tells the player why.
+void mnuOpenen_Click(SavedGameControls& screen);
+
+} // namespace zorrimo

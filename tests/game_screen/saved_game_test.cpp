@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "game_screen_fixture.h"
+
+namespace zorrimo::test {
+namespace {
+
+// The game screen with a program folder of its own, so its save file is the test's.
+class SavedGameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkpath("Data"));
+        screen = std::make_unique<GameScreen>(folder.path());
+        screen->form->Form_Load();
+    }
+
+    // The text of the one message box on screen; the box is closed.
+    QString takeMessage()
+    {
+        QString text;
+        int boxes = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                EXPECT_EQ(box->windowTitle(), "FLADOOR : een berichtje");
+                text = box->text();
+                ++boxes;
+                box->close();
+            }
+        }
+        EXPECT_EQ(boxes, 1);
+        return text;
+    }
+
+    QByteArray saveFile() const
+    {
+        QFile file(folder.path() + "/Data/puzzel5.dat");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    frmPuzzel5& form() { return *screen->form; }
+
+    QTemporaryDir folder;
+    std::unique_ptr<GameScreen> screen;
+};
+
+TEST_F(SavedGameTest, AnExpertGameComesBackThroughTheMenu)
+{
+    form().mnuMoeilijkheid(1)->trigger();
+    form().mnuNiveau(3)->trigger();
+    const auto saved = screen->captions(5);
+    form().mnuOpslaan->trigger();
+    EXPECT_TRUE(takeMessage().startsWith("Dit spel werd met de huidige stand opgeslagen !"));
+    EXPECT_TRUE(saveFile().startsWith("5\r\n"));
+    EXPECT_TRUE(saveFile().endsWith("\r\n1\r\n"));
+    EXPECT_EQ(saveFile().count("\r\n"), 27);
+
+    form().mnuNiveau(8)->trigger();
+    form().ToonGewonnen();
+    form().mnuOpenen->trigger();
+    EXPECT_TRUE(takeMessage().startsWith("Het opgeslagen spel uit een vorige beurt is geopend !"));
+
+    EXPECT_EQ(screen->captions(5), saved);
+    EXPECT_EQ(form().lblVakje(0)->text(), "5");
+    EXPECT_EQ(form().boardSize(), 5);
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(form().lblVakje(i)->isHidden(), i > 25) << "cell " << i;
+    EXPECT_EQ(form().lblMoeilijkheid->text(), "1");
+    EXPECT_TRUE(form().mnuMoeilijkheid(1)->isChecked());
+    EXPECT_FALSE(form().mnuMoeilijkheid(0)->isChecked());
+    EXPECT_TRUE(form().mnuNiveau(3)->isChecked());
+    EXPECT_FALSE(form().mnuNiveau(8)->isChecked());
+    EXPECT_FALSE(form().mnuNiveau(1)->isEnabled());
+    EXPECT_FALSE(form().mnuMoeilijkheidsgraad->isEnabled());
+    EXPECT_EQ(form().shpSpel2->widthTwips(), 1935);
+    EXPECT_EQ(form().shpSpel3->widthTwips(), 3405) << "the frames follow the opened size";
+    EXPECT_FALSE(form().lblGewonnen->isHidden()) << "the banner of an earlier win stays";
+    EXPECT_EQ(form().imgSpel->heightTwips(), 6975);
+    EXPECT_EQ(form().List1->count(), 0);
+
+    // The opened game plays: a press turns its ring.
+    form().lblVakje_MouseDown(1, 1);
+    EXPECT_NE(screen->captions(5), saved);
+}
+
+TEST_F(SavedGameTest, FailuresAreToldAndTheGameStays)
+{
+    const auto board = screen->captions(3);
+    form().mnuOpenen->trigger();
+    EXPECT_TRUE(takeMessage().startsWith("Er werd nog geen spel opgeslagen !"));
+    EXPECT_EQ(screen->captions(3), board);
+
+    QFile::remove(folder.path() + "/Data/puzzel5.dat");
+    QFile damaged(folder.path() + "/Data/puzzel5.dat");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("12\r\n1\r\n0\r\n");
+    damaged.close();
+    form().mnuOpenen->trigger();
+    EXPECT_TRUE(takeMessage().startsWith("Het opgeslagen spel kon niet worden geopend !"));
+    EXPECT_EQ(screen->captions(3), board);
+    EXPECT_TRUE(form().mnuMoeilijkheidsgraad->isEnabled());
+
+    QDir(folder.path() + "/Data").removeRecursively();
+    form().mnuOpslaan->trigger();
+    EXPECT_TRUE(takeMessage().startsWith("Dit spel kon niet worden opgeslagen !"));
+}
+
+} // namespace
+} // namespace zorrimo::test

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "fake_cells.h"
+#include "saved_game_controls.h"
+
+namespace zorrimo::test {
+
+// The game screen's controls as plain objects: cells in an array, real menu actions.
+class FakeGameScreen final : public SavedGameControls {
+public:
+    FakeGameScreen()
+    {
+        for (auto& action : niveau)
+            action = std::make_unique<QAction>();
+        for (auto& action : moeilijkheid)
+            action = std::make_unique<QAction>();
+        reset();
+    }
+
+    // Back to the state of a fresh game screen.
+    void reset()
+    {
+        for (auto& action : niveau) {
+            action->setCheckable(true);
+            action->setChecked(false);
+            action->setEnabled(true);
+        }
+        for (auto& action : moeilijkheid) {
+            action->setCheckable(true);
+            action->setChecked(false);
+        }
+        niveau[1]->setChecked(true);
+        moeilijkheid[0]->setChecked(true);
+        graad.setEnabled(true);
+        cells = {};
+        list.clear();
+        difficulty = "0";
+        grootte = "3";
+        framesSetFor.clear();
+        purpleField = 1335;
+    }
+
+    CellLabels& lblVakje() override { return cells; }
+    QListWidget& List1() override { return list; }
+    QString lblMoeilijkheid() const override { return difficulty; }
+    void setLblMoeilijkheid(const QString& caption) override { difficulty = caption; }
+    void setGrootte(const QString& n) override { grootte = n; }
+    QAction* mnuNiveau(int index) override { return niveau.at(index).get(); }
+    QAction* mnuMoeilijkheid(int index) override { return moeilijkheid.at(index).get(); }
+    QAction* mnuMoeilijkheidsgraad() override { return &graad; }
+    void ZetKaders() override { framesSetFor = grootte; }
+    void setPurpleFieldSize(int twips) override { purpleField = twips; }
+    QWidget* form() override { return &window; }
+    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
+
+    // A board as a level change leaves it, then the given captions over it.
+    void board(int n, const std::vector<std::string>& captions, const QString& level = "0")
+    {
+        cells.newBoard(n);
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            cells.setCaption(static_cast<int>(i) + 1, captions[i]);
+        difficulty = level;
+        grootte = QString::number(n);
+    }
+
+    int checkedLevel() const
+    {
+        int found = 0;
+        for (int i = 1; i <= 8; ++i)
+            if (niveau[i]->isChecked())
+                found = found ? -1 : i;
+        return found;
+    }
+
+    FakeCells cells;
+    QListWidget list;
+    QString difficulty = "0";
+    QString grootte = "3";
+    QString framesSetFor;
+    int purpleField = 1335;
+    std::array<std::unique_ptr<QAction>, 9> niveau;
+    std::array<std::unique_ptr<QAction>, 2> moeilijkheid;
+    QAction graad;
+    QWidget window;
+};
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    int count = 0;
+};
+
+// The message boxes on screen, closed once read.
+inline ShownMessage takeMessages()
+{
+    ShownMessage shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            shown.title = box->windowTitle();
+            shown.text = box->text();
+            ++shown.count;
+            box->close();
+        }
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shown;
+}
+
+} // namespace zorrimo::test

@@ -1,0 +1,206 @@
+#include "fake_game_screen.h"
+#include "messages.h"
+#include "save_commands.h"
+#include "temp_program_folder.h"
+
+namespace zorrimo::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class SaveCommandsTest : public DataFolderTest {
+protected:
+    void expectMessage(const char* text)
+    {
+        const ShownMessage shown = takeMessages();
+        EXPECT_EQ(shown.count, 1);
+        EXPECT_EQ(shown.title, "FLADOOR : een berichtje");
+        EXPECT_EQ(shown.text, QString(text).replace("\r\n", "\n"));
+    }
+
+    // Everything of the game on screen that an open could change.
+    struct Snapshot {
+        std::array<FakeCell, CellLabels::kCount> cells;
+        QString difficulty, grootte;
+        int purpleField, checkedLevel;
+        bool beginner, difficultyMenu, level1Enabled;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const
+    {
+        return {screen.cells.cells,  screen.difficulty,      screen.grootte,
+                screen.purpleField,  screen.checkedLevel(),  screen.moeilijkheid[0]->isChecked(),
+                screen.graad.isEnabled(), screen.niveau[1]->isEnabled()};
+    }
+
+    FakeGameScreen screen;
+};
+
+TEST_F(SaveCommandsTest, SavesTheGameByteForByte)
+{
+    screen.board(3, {"2", "1", "3", "4", "5", "6", "7", "8", "9"});
+    const auto before = screen.cells.cells;
+    mnuOpslaan_Click(screen);
+    expectMessage(messages::kSaved);
+    EXPECT_EQ(readBytes(savePath(screen.programFolder())), QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
+    EXPECT_EQ(screen.list.count(), 0);
+    EXPECT_EQ(screen.cells.cells, before) << "saving changes nothing on screen";
+
+    screen.board(10, {});
+    screen.cells.setCaption(100, "99");
+    screen.cells.setCaption(99, "H");
+    screen.difficulty = "1";
+    mnuOpslaan_Click(screen);
+    expectMessage(messages::kSaved);
+    QByteArray expected = "10\r\n";
+    for (int i = 1; i <= 98; ++i)
+        expected += QByteArray::number(i) + "\r\n";
+    expected += "H\r\n99\r\n1\r\n";
+    EXPECT_EQ(readBytes(savePath(screen.programFolder())), expected);
+    EXPECT_EQ(expected.count("\r\n"), 102);
+}
+
+TEST_F(SaveCommandsTest, OpensWhatWasSaved)
+{
+    struct Case {
+        int n;
+        QString difficulty;
+        bool beginner;
+        int purpleField;
+    };
+    for (const Case& c : {Case{10, "0", true, 1335}, Case{4, "1", false, 1935}, Case{3, "1", false, 1935}}) {
+        SCOPED_TRACE(testing::Message() << "N=" << c.n << " difficulty " << c.difficulty.toStdString());
+        screen.reset();
+        screen.board(c.n, {}, c.difficulty);
+        screen.cells.setCaption(1, "2");
+        screen.cells.setCaption(2, "1");
+        const Strings saved = screen.cells.captions(c.n * c.n);
+        mnuOpslaan_Click(screen);
+        takeMessages();
+
+        // Another board on screen: the saved one must come back over it.
+        screen.board(c.n == 10 ? 5 : 10, {});
+        screen.niveau[1]->setChecked(false);
+        screen.niveau[c.n == 10 ? 3 : 8]->setChecked(true);
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+
+        EXPECT_EQ(screen.cells.captions(c.n * c.n), saved);
+        EXPECT_EQ(screen.cells.caption(0), std::to_string(c.n));
+        EXPECT_EQ(screen.grootte, QString::number(c.n));
+        EXPECT_EQ(screen.framesSetFor, QString::number(c.n));
+        EXPECT_EQ(screen.difficulty, c.difficulty);
+        EXPECT_EQ(screen.checkedLevel(), c.n - 2);
+        EXPECT_EQ(screen.moeilijkheid[0]->isChecked(), c.beginner);
+        EXPECT_EQ(screen.moeilijkheid[1]->isChecked(), !c.beginner);
+        EXPECT_EQ(screen.niveau[1]->isEnabled(), c.beginner);
+        EXPECT_EQ(screen.purpleField, c.purpleField);
+        EXPECT_FALSE(screen.graad.isEnabled()) << "the difficulty menu is closed after an open";
+        EXPECT_EQ(screen.list.count(), 0);
+        for (int i = 1; i <= 100; ++i) {
+            EXPECT_EQ(screen.cells.visible(i), i <= c.n * c.n) << "cell " << i;
+            if (i > c.n * c.n) {
+                EXPECT_EQ(screen.cells.caption(i), "0") << "cell " << i;
+            }
+        }
+        EXPECT_EQ(screen.cells.left(c.n + 1), 480) << "laid out on the grid of the opened size";
+        EXPECT_EQ(screen.cells.top(c.n + 1), 1140);
+    }
+}
+
+TEST_F(SaveCommandsTest, OpenKeepsTheBoldFlagsOfThePreviousGame)
+{
+    writeBytes(savePath(screen.programFolder()), "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n");
+    screen.board(3, {"9", "2", "1", "4", "5", "6", "7", "8", "3"});
+    screen.cells.setBold(1, true);
+    screen.cells.setBold(3, false);
+    mnuOpenen_Click(screen);
+    takeMessages();
+    EXPECT_TRUE(screen.cells.bold(1)) << "a bold cell stays bold though it now shows 2";
+    EXPECT_TRUE(screen.cells.bold(2));
+    EXPECT_FALSE(screen.cells.bold(3)) << "a cell in normal weight stays so though it now shows its own number";
+}
+
+TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
+{
+    struct Case {
+        const char* bytes;
+        Strings captions;
+        QString difficulty;
+    };
+    const Case cases[] = {
+        {"3\r\n1\r\n2\r\n3\r\n1\r\n", {"1", "2", "3", "1", "", "", "", "", ""}, "1"},
+        {"3\r\n5\r\n", {"5", "", "", "", "", "", "", "", ""}, "5"},
+        {"3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n77\r\n2\r\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "2"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(savePath(screen.programFolder()), c.bytes);
+        screen.reset();
+        screen.board(3, {});
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+        EXPECT_EQ(screen.cells.captions(9), c.captions) << c.bytes;
+        EXPECT_EQ(screen.difficulty, c.difficulty) << c.bytes;
+        EXPECT_EQ(screen.moeilijkheid[1]->isChecked(), c.difficulty != "0") << c.bytes;
+    }
+}
+
+TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
+{
+    const char* broken[] = {
+        "",                             // empty
+        "2\r\n1\r\n2\r\n3\r\n4\r\n0\r\n", // too small
+        "11\r\n0\r\n",                  // too large
+        "drie\r\n0\r\n",                // not a number
+        "3.5\r\n0\r\n",                 // not a whole number
+        "-3\r\n0\r\n",
+        "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nexpert\r\n", // difficulty not a number
+        "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n",       // empty difficulty
+    };
+    for (const char* bytes : broken) {
+        writeBytes(savePath(screen.programFolder()), bytes);
+        screen.reset();
+        screen.board(5, {"3", "1", "2"}, "1");
+        screen.purpleField = 1935;
+        const Snapshot before = snapshot();
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kNotOpened);
+        EXPECT_TRUE(snapshot() == before) << "the game changed for file '" << bytes << "'";
+        EXPECT_EQ(screen.list.count(), 0);
+    }
+}
+
+TEST_F(SaveCommandsTest, NothingSavedLeavesTheGameAlone)
+{
+    screen.board(4, {"2", "1"});
+    const Snapshot before = snapshot();
+    mnuOpenen_Click(screen);
+    expectMessage(messages::kNothingSaved);
+    EXPECT_TRUE(snapshot() == before);
+
+    QDir(dataFolder()).removeRecursively();
+    mnuOpenen_Click(screen);
+    expectMessage(messages::kNothingSaved);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(SaveCommandsTest, SaveThatCannotBeWrittenSaysSoAndKeepsTheOldSave)
+{
+    const QByteArray oldSave = "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n";
+    writeBytes(savePath(screen.programFolder()), oldSave);
+    ASSERT_TRUE(QFile::setPermissions(savePath(screen.programFolder()), QFile::ReadOwner));
+    screen.board(4, {});
+    mnuOpslaan_Click(screen);
+    expectMessage(messages::kNotSaved);
+    EXPECT_EQ(readBytes(savePath(screen.programFolder())), oldSave);
+    EXPECT_EQ(screen.list.count(), 0);
+
+    QFile::setPermissions(savePath(screen.programFolder()), QFile::ReadOwner | QFile::WriteOwner);
+    QDir(dataFolder()).removeRecursively();
+    mnuOpslaan_Click(screen);
+    expectMessage(messages::kNotSaved);
+    EXPECT_FALSE(QFile::exists(savePath(screen.programFolder())));
+}
+
+} // namespace
+} // namespace zorrimo::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace zorrimo::test {
+
+// A fresh Data folder beside the test program, removed again afterwards.
+class DataFolderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(dataFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(dataFolder()).removeRecursively();
+    }
+
+    static QString dataFolder() { return QCoreApplication::applicationDirPath() + "/Data"; }
+    static QString dataFile(const QString& name) { return dataFolder() + "/" + name; }
+
+    static void writeBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    static QStringList itemsOf(const QListWidget& list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.count(); ++i)
+            out << list.item(i)->text();
+        return out;
+    }
+    // Every file in the Data folder, so a test can see that no temporary file was left.
+    static QStringList filesInData() { return QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+} // namespace zorrimo::test
