@@ -1,10 +1,8 @@
 #include "frm_puzzel5.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -68,11 +66,6 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     setWindowTitle(QStringLiteral("PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE"));
     setWindowIcon(QIcon(QStringLiteral(":/zorrimo/icon.png")));
     removeControlBox(this);
-    // The window is shown maximised. It is also given the screen's size, since without a
-    // window manager nothing carries out the maximising, and the fixed layout needs more room
-    // than a small restored window would give.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "frm_puzzel5.h"
 #include "media_player.h"
 #include "random_source.h"
+#include "window_style.h"
 
 namespace zorrimo {
 
@@ -38,7 +39,7 @@ void showGameScreen()
         gameScreen = screen;
         screen->Form_Load();
     }
-    gameScreen->showMaximized();
+    showMaximised(gameScreen);
     gameScreen->raise();
     gameScreen->activateWindow();
 }

@@ -10,9 +10,10 @@ void removeControlBox(QWidget* window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-void showMaximisedWithoutControlBox(QWidget* window)
+void showMaximised(QWidget* window)
 {
-    removeControlBox(window);
+    if (const QScreen* screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
     window->showMaximized();
 }
 

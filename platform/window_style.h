@@ -8,8 +8,9 @@ namespace zorrimo {
 // maximise or close button. Call before the window is first shown.
 void removeControlBox(QWidget* window);
 
-// Shows a window without control box, maximised.
-void showMaximisedWithoutControlBox(QWidget* window);
+// Shows a window maximised. It is also given the screen's size first: without a window manager
+// nothing carries out the maximising, and the fixed layouts need the room.
+void showMaximised(QWidget* window);
 
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);

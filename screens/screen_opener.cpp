@@ -18,14 +18,14 @@ void backToTheGame() { showGameScreen(); }
 QWidget* ScreenOpener::showHelp()
 {
     auto* form = new frmHelp(backToTheGame);
-    form->showMaximized();
+    showMaximised(form);
     return form;
 }
 
 QWidget* ScreenOpener::showInfo()
 {
     auto* form = new frmGebruik(backToTheGame);
-    form->showMaximized();
+    showMaximised(form);
     return form;
 }
 
@@ -40,7 +40,7 @@ QWidget* ScreenOpener::showIntro()
 QWidget* ScreenOpener::showEnd()
 {
     auto* form = new frmEinde();
-    form->showMaximized();
+    showMaximised(form);
     return form;
 }
 
