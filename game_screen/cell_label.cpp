@@ -4,14 +4,13 @@
 #include <QPainter>
 
 #include "control_colours.h"
+#include "vb_colour.h"
 
 namespace zorrimo {
 
 namespace {
 
 constexpr int kCellTwips = 540;
-constexpr std::uint32_t kGreen = 0x0000FF00;
-constexpr std::uint32_t kDarkBlue = 0x00C00000;
 constexpr double kCellPointSize = 20.25;
 
 int buttonCode(Qt::MouseButton button)
@@ -37,8 +36,8 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
     setTwipsGeometry(0, 0, kCellTwips, kCellTwips);
     // Label 0 only holds N and is never shown: it keeps the default back colour.
     if (index != 0)
-        setBackColour(this, kGreen);
-    setForeColour(this, kDarkBlue);
+        setBackColour(this, colours::kCellGreen);
+    setForeColour(this, colours::kDarkBlue);
     setAlignment(Qt::AlignCenter);
     setContentsMargins(1, 1, 1, 1);
     QFont font(QStringLiteral("Arial"));

@@ -13,19 +13,12 @@
 #include "rotatie.h"
 #include "slide_painter.h"
 #include "text_number.h"
+#include "vb_colour.h"
 #include "window_style.h"
 
 namespace zorrimo {
 
 namespace {
-
-constexpr std::uint32_t kFormBack = 0x00C0E0FF;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kPurple = 0x00FF00FF;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kDarkBlue = 0x00C00000;
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
-constexpr std::uint32_t kSystemWindow = 0x80000009;
 
 // The banner's text runs wider than the banner for the longer messages; it wraps onto a
 // second line, and the banner is two lines high so that line is not cut off.
@@ -75,7 +68,7 @@ frmPuzzel5::frmPuzzel5(Setup setup)
 
     // Every position is counted from the top-left of the client area, below the menu bar.
     auto* clientArea = named(new QWidget(this), "clientArea");
-    setBackColour(clientArea, kFormBack);
+    setBackColour(clientArea, colours::kPeach);
     clientArea->setFont(arial(12));
     layout->addWidget(clientArea);
     buildControls(clientArea);
@@ -96,21 +89,25 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     lblMoeilijkheid = named(new TwipsLabel(clientArea), "lblMoeilijkheid");
     lblMoeilijkheid->setTwipsGeometry(3120, 1680, 375, 375);
     lblMoeilijkheid->setText(QStringLiteral("0"));
-    setBackColour(lblMoeilijkheid, kSystemWindow);
+    setBackColour(lblMoeilijkheid, colours::kSystemWindow);
     lblMoeilijkheid->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblMoeilijkheid->setVisible(false);
 
-    shpSpel3 = new ShapeControl(
-        QStringLiteral("shpSpel3"),
-        {.backColour = std::nullopt, .fillColour = kLightYellow, .borderColour = kDarkBlue, .borderWidth = 5},
-        clientArea);
+    shpSpel3 = new ShapeControl(QStringLiteral("shpSpel3"),
+                                {.backColour = std::nullopt,
+                                 .fillColour = colours::kLightYellow,
+                                 .borderColour = colours::kDarkBlue,
+                                 .borderWidth = 5},
+                                clientArea);
     shpSpel3->setTwipsGeometry(360, 360, 1695, 1695);
 
     // Its orange fill colour has a transparent fill style: only the purple back shows.
-    shpSpel2 = new ShapeControl(
-        QStringLiteral("shpSpel2"),
-        {.backColour = kPurple, .fillColour = std::nullopt, .borderColour = kPurple, .borderWidth = 1},
-        clientArea);
+    shpSpel2 = new ShapeControl(QStringLiteral("shpSpel2"),
+                                {.backColour = colours::kMagenta,
+                                 .fillColour = std::nullopt,
+                                 .borderColour = colours::kMagenta,
+                                 .borderWidth = 1},
+                                clientArea);
     shpSpel2->setTwipsGeometry(360, 360, 1335, 1335);
 
     for (int i = CellLabelArray::kLowerBound; i <= CellLabelArray::kUpperBound; ++i) {
@@ -122,16 +119,18 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     lblGewonnen = named(new TwipsLabel(clientArea), "lblGewonnen");
     lblGewonnen->setTwipsGeometry(360, 7440, 11415, kBannerHeight);
     lblGewonnen->setText(QStringLiteral("Je bent de beginnelingen-kampioen. Probeer nu eens als expert."));
-    setForeColour(lblGewonnen, kRed);
+    setForeColour(lblGewonnen, colours::kRed);
     lblGewonnen->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblGewonnen->setWordWrap(true);
     lblGewonnen->setFont(arial(18, true));
     lblGewonnen->setVisible(false);
 
-    shpSpel = new ShapeControl(
-        QStringLiteral("shpSpel"),
-        {.backColour = std::nullopt, .fillColour = std::nullopt, .borderColour = kNavy, .borderWidth = 5},
-        clientArea);
+    shpSpel = new ShapeControl(QStringLiteral("shpSpel"),
+                               {.backColour = std::nullopt,
+                                .fillColour = std::nullopt,
+                                .borderColour = colours::kNavy,
+                                .borderWidth = 5},
+                               clientArea);
     shpSpel->setTwipsGeometry(4920, 360, 4335, 7455);
 
     imgSpel = named(new TwipsLabel(clientArea), "imgSpel");

@@ -3,13 +3,12 @@
 #include "control_colours.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
+#include "vb_colour.h"
 
 namespace zorrimo {
 
 namespace {
 
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 constexpr int kBlinkInterval = 500; // ms
 
 } // namespace
@@ -44,8 +43,8 @@ void frmPuzzel5::ToonGewonnen()
 
 void frmPuzzel5::Timer1_Timer()
 {
-    const bool red = foreColour(lblGewonnen) == vbColour(kRed);
-    setForeColour(lblGewonnen, red ? kBlue : kRed);
+    const bool red = foreColour(lblGewonnen) == vbColour(colours::kRed);
+    setForeColour(lblGewonnen, red ? colours::kBlue : colours::kRed);
 }
 
 } // namespace zorrimo

@@ -4,6 +4,7 @@
 #include "form_building.h"
 #include "phrase_label.h"
 #include "twips.h"
+#include "vb_colour.h"
 #include "window_style.h"
 
 #include <QCloseEvent>
@@ -15,8 +16,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr std::uint32_t kPeach = 0x00C0E0FF;
-constexpr std::uint32_t kDarkBlue = 0x00800000;
 constexpr int kTimerInterval = 3500;
 
 } // namespace
@@ -27,7 +26,7 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
     : QWidget(parent), endProgram_(std::move(endTheProgram))
 {
     setObjectName("frmEinde");
-    setUpForm(this, "PLIMOSA", kPeach);
+    setUpForm(this, "PLIMOSA", colours::kPeach);
     removeControlBox(this);
     resize(twipsToSize(9375, 8415));
 
@@ -38,14 +37,14 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
     showStretched(imgKind, programFolder() + "/Beeld" + "/clown.gif");
 
     const QFont font = formFont("Arial", 15.75, kBold);
-    Label2 = addLabel(
-        this, {"Label2", 3960, 6120, 1455, 495, "Bedankt. ", kDarkBlue, kPeach, font, Qt::AlignLeft, true});
+    Label2 = addLabel(this, {"Label2", 3960, 6120, 1455, 495, "Bedankt. ", colours::kNavy, colours::kPeach,
+                             font, Qt::AlignLeft, true});
 
     Label1 =
         addLabel<PhraseLabel>(this, {"Label1", 3960, 6600, 4815, 1455,
                                      "Vond je het de moeite waard ?                  Fijn zo !         "
                                      "       Bedankt voor je moeite en ...          tot een volgende keer !",
-                                     kDarkBlue, kPeach, font, Qt::AlignLeft, true});
+                                     colours::kNavy, colours::kPeach, font, Qt::AlignLeft, true});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

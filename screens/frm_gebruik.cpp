@@ -16,17 +16,13 @@ namespace zorrimo {
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kRed = 0x000000FF;
-
 } // namespace
 
 frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     : QWidget(parent), showGameScreen_(std::move(showGameScreen))
 {
     setObjectName("frmGebruik");
-    setUpForm(this, "KAVLUN - Uw partner in educatieve software", kGrey);
+    setUpForm(this, "KAVLUN - Uw partner in educatieve software", colours::kLightGrey);
     setFont(formFont("MS Sans Serif", 8.25));
     removeControlBox(this);
     resize(twipsToSize(12255, 8415));
@@ -37,12 +33,16 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     showStretched(imgKavlun, makerLogoPath());
 
     const QFont details = formFont("Arial", 12, kBold);
-    lblEmail = addLabel(this, {"lblEmail", 3840, 240, 1095, 375, "E-mail : ", kBlue, kGrey, details});
-    Label6 = addLabel(this, {"Label6", 5760, 240, 3255, 375, "info@kavlun.example", kBlue, kGrey, details});
-    lblWebsite = addLabel(this, {"lblWebsite", 3840, 1680, 1455, 375, "Website : ", kBlue, kGrey, details});
-    Label5 = addLabel(this, {"Label5", 5760, 1680, 3735, 375, "www.kavlun.example", kBlue, kGrey, details});
-    lblGebruik = addLabel(this, {"lblGebruik", 360, 2760, 4455, 495, "GEBRUIKSOVEREENKOMST", kRed, kGrey,
-                                 formFont("Arial", 14.25, kBold | kUnderline)});
+    lblEmail = addLabel(
+        this, {"lblEmail", 3840, 240, 1095, 375, "E-mail : ", colours::kBlue, colours::kLightGrey, details});
+    Label6 = addLabel(this, {"Label6", 5760, 240, 3255, 375, "info@kavlun.example", colours::kBlue,
+                             colours::kLightGrey, details});
+    lblWebsite = addLabel(this, {"lblWebsite", 3840, 1680, 1455, 375, "Website : ", colours::kBlue,
+                                 colours::kLightGrey, details});
+    Label5 = addLabel(this, {"Label5", 5760, 1680, 3735, 375, "www.kavlun.example", colours::kBlue,
+                             colours::kLightGrey, details});
+    lblGebruik = addLabel(this, {"lblGebruik", 360, 2760, 4455, 495, "GEBRUIKSOVEREENKOMST", colours::kRed,
+                                 colours::kLightGrey, formFont("Arial", 14.25, kBold | kUnderline)});
     for (QLabel* label : {lblEmail, Label6, lblWebsite, Label5, lblGebruik})
         label->setAutoFillBackground(true);
 
@@ -55,7 +55,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = Text2->palette();
-    palette.setColor(QPalette::Base, vbColour(0x00C0FFFF));
+    palette.setColor(QPalette::Base, vbColour(colours::kLightYellow));
     Text2->setPalette(palette);
 
     cmdSluit = new WrappingButton("Ik heb de overeenkomst gelezen en ga &akkoord", this);

@@ -20,12 +20,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kGreen = 0x00008000;
-constexpr std::uint32_t kPurple = 0x00800080;
-constexpr std::uint32_t kDarkBlue = 0x00800000;
 constexpr int kBlinkInterval = 500;
 constexpr int kCellSize = 540;
 
@@ -145,7 +139,7 @@ frmHelp::frmHelp(std::function<void()> showGameScreen, QWidget* parent)
     : QWidget(parent), showGameScreen_(std::move(showGameScreen))
 {
     setObjectName("frmHelp");
-    setUpForm(this, "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL", kGrey);
+    setUpForm(this, "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL", colours::kLightGrey);
     setFont(formFont("MS Sans Serif", 8.25, kBold));
     removeControlBox(this);
     resize(twipsToSize(12255, 8415));
@@ -175,10 +169,10 @@ ClickLabel*& frmHelp::cell(int number)
 void frmHelp::buildBoard()
 {
     // Made back to front: the yellow field, the purple field, the cells, the red outline.
-    Shape1 = new RectangleShape(vbColour(0x00000000), 1, vbColour(0x00C0FFFF), this);
+    Shape1 = new RectangleShape(vbColour(colours::kBlack), 1, vbColour(colours::kLightYellow), this);
     Shape1->setObjectName("Shape1");
     Shape1->setGeometry(twipsToRect(360, 2400, 1935, 2535));
-    Shape2 = new RectangleShape(vbColour(0x00000000), 1, vbColour(0x00FF00FF), this);
+    Shape2 = new RectangleShape(vbColour(colours::kBlack), 1, vbColour(colours::kMagenta), this);
     Shape2->setObjectName("Shape2");
     Shape2->setGeometry(twipsToRect(360, 2400, 1215, 1215));
 
@@ -188,7 +182,7 @@ void frmHelp::buildBoard()
         label->setObjectName(QString("lblVakje%1").arg(place.number));
         label->setGeometry(twipsToRect(place.left, place.top, kCellSize, kCellSize));
         label->setFont(formFont("Arial", 20.25, place.number == 13 ? kBold : kPlain));
-        setColours(label, 0x00808080, 0x0000FF00);
+        setColours(label, 0x00808080, colours::kCellGreen);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
         label->setPalette(palette);
@@ -201,7 +195,7 @@ void frmHelp::buildBoard()
     for (int step = 1; step <= int(kSteps.size()); ++step)
         connect(cell(kSteps[step - 1].clicked), &ClickLabel::clicked, this, [this, step] { takeStep(step); });
 
-    shpVierkant = new RectangleShape(vbColour(kRed), 3, std::nullopt, this);
+    shpVierkant = new RectangleShape(vbColour(colours::kRed), 3, std::nullopt, this);
     shpVierkant->setObjectName("shpVierkant");
     shpVierkant->setGeometry(twipsToRect(kSquareStartLeft, kSquareStartTop, 1095, 1095));
 }
@@ -214,36 +208,38 @@ void frmHelp::buildTexts()
         addLabel(this, {"Label2", 360, 120, 9615, 855,
                         "De bedoeling van het spel is om de cijfers in de juiste volgorde ( van 1 tot 15 ) "
                         "te krijgen.",
-                        kPurple, kGrey, heading});
+                        colours::kPurple, colours::kLightGrey, heading});
     Label11 =
         addLabel(this, {"Label11", 360, 960, 11295, 1095,
                         "Het speelveld bestaat uit vakjes. Klikken op een vakje doet een vierkant van 4 "
                         "vakjes draaien. De vakjes in het paarse veld draaien onafhankelijk van deze in het "
                         "gele veld.",
-                        kRed, kGrey, text});
+                        colours::kRed, colours::kLightGrey, text});
     Label9 = addLabel(this, {"Label9", 360, 2040, 10695, 375,
-                             "Probeer maar eens en begin met op vakje 1 te klikken (linker muisknop).", kBlue,
-                             kGrey, text});
-    lblUitleg = addLabel(this, {"lblUitleg", 2520, 2640, 9135, 1455, kStartExplanation, kGreen, kGrey, text});
-    lblUitleg2 = addLabel(this, {"lblUitleg2", 2520, 4200, 11295, 495, "", kRed, kGrey, text});
+                             "Probeer maar eens en begin met op vakje 1 te klikken (linker muisknop).",
+                             colours::kBlue, colours::kLightGrey, text});
+    lblUitleg = addLabel(this, {"lblUitleg", 2520, 2640, 9135, 1455, kStartExplanation, colours::kGreen,
+                                colours::kLightGrey, text});
+    lblUitleg2 =
+        addLabel(this, {"lblUitleg2", 2520, 4200, 11295, 495, "", colours::kRed, colours::kLightGrey, text});
     Label1 =
         addLabel(this, {"Label1", 360, 5040, 11535, 375,
                         "Een klik op de linker muisknop doet links draaien, op de rechter muisknop rechts.",
-                        kRed, kGrey, text});
+                        colours::kRed, colours::kLightGrey, text});
     Label12 =
         addLabel(this, {"Label12", 360, 5520, 11535, 1095,
                         "Je kan dit spel naar je behoefte instellen via het menu \"Moeilijkheidsgraad\" "
                         "(beginneling of expert), maar ook via het menu \"Niveau\"' door daar de grootte "
                         "van het speelveld te kiezen.",
-                        kBlue, kGrey, text});
+                        colours::kBlue, colours::kLightGrey, text});
     Label14 =
         addLabel(this, {"Label14", 360, 6600, 11295, 375,
                         "Je kan de huidige stand van je spel \"Bewaren\" en de volgende keer \"Openen\".",
-                        kRed, kGrey, text});
-    Label7 =
-        addLabel(this, {"Label7", 360, 6960, 3375, 495, "Het menu gebruiken :", kPurple, kGrey, heading});
-    Label8 = addLabel(
-        this, {"Label8", 360, 7560, 1095, 375, "Klik op", kDarkBlue, kGrey, text, Qt::AlignLeft, true});
+                        colours::kRed, colours::kLightGrey, text});
+    Label7 = addLabel(this, {"Label7", 360, 6960, 3375, 495, "Het menu gebruiken :", colours::kPurple,
+                             colours::kLightGrey, heading});
+    Label8 = addLabel(this, {"Label8", 360, 7560, 1095, 375, "Klik op", colours::kNavy, colours::kLightGrey,
+                             text, Qt::AlignLeft, true});
 }
 
 void frmHelp::buildButtons()
@@ -290,8 +286,8 @@ void frmHelp::takeStep(int number)
 
 void frmHelp::Timer1_Timer()
 {
-    const bool red = lblUitleg2->palette().color(QPalette::WindowText) == vbColour(kRed);
-    setTextColour(lblUitleg2, red ? kBlue : kRed);
+    const bool red = lblUitleg2->palette().color(QPalette::WindowText) == vbColour(colours::kRed);
+    setTextColour(lblUitleg2, red ? colours::kBlue : colours::kRed);
 }
 
 void frmHelp::cmdMenu_Click() { showMessage(this, "Hulp bij het menu.", menuHelpText()); }

@@ -3,6 +3,7 @@
 #include "form_building.h"
 #include "maker_logo.h"
 #include "twips.h"
+#include "vb_colour.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -15,10 +16,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kGreen = 0x00008000;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 constexpr int kTimerInterval = 3000;
 
 // The title lines take the width of their text. They grow around the middle of their place,
@@ -41,7 +38,7 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
     : QWidget(parent), showGameScreen_(std::move(showGameScreen))
 {
     setObjectName("frmIntro");
-    setUpForm(this, QString(), kGrey);
+    setUpForm(this, QString(), colours::kLightGrey);
     // A panel without title bar that stays off the taskbar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowIcon(makerIcon());
@@ -52,7 +49,7 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
     FrameIntro->setGeometry(twipsToRect(240, 120, 6825, 4770));
     FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
     FrameIntro->setFont(formFont("Times New Roman", 8.25));
-    setColours(FrameIntro, 0x00000000, kGrey);
+    setColours(FrameIntro, 0x00000000, colours::kLightGrey);
     FrameIntro->setAutoFillBackground(true);
 
     imgKavlun = new QLabel(FrameIntro);
@@ -62,24 +59,25 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
 
     const QFont title = formFont("Arial", 32.25, kBold);
     const QFont small = formFont("Arial", 9.75, kBold);
-    Label3 = addTitleLine(FrameIntro,
-                          {"Label3", 4320, 120, 1530, 765, "Plimosa", kRed, kGrey, title, Qt::AlignHCenter});
-    Label1 = addTitleLine(FrameIntro,
-                          {"Label1", 3960, 720, 2130, 765, "Puzzels", kRed, kGrey, title, Qt::AlignHCenter});
-    Label2 = addTitleLine(
-        FrameIntro, {"Label2", 3600, 1440, 3000, 765, "Zorrimo", kGreen, kGrey, title, Qt::AlignHCenter});
-    lblVersion = addTitleLine(FrameIntro, {"lblVersion", 4320, 2160, 1125, 285, "Versie 1.0", kBlue, kGrey,
-                                           formFont("Arial", 12, kBold), Qt::AlignHCenter});
+    Label3 = addTitleLine(FrameIntro, {"Label3", 4320, 120, 1530, 765, "Plimosa", colours::kRed,
+                                       colours::kLightGrey, title, Qt::AlignHCenter});
+    Label1 = addTitleLine(FrameIntro, {"Label1", 3960, 720, 2130, 765, "Puzzels", colours::kRed,
+                                       colours::kLightGrey, title, Qt::AlignHCenter});
+    Label2 = addTitleLine(FrameIntro, {"Label2", 3600, 1440, 3000, 765, "Zorrimo", colours::kGreen,
+                                       colours::kLightGrey, title, Qt::AlignHCenter});
+    lblVersion =
+        addTitleLine(FrameIntro, {"lblVersion", 4320, 2160, 1125, 285, "Versie 1.0", colours::kBlue,
+                                  colours::kLightGrey, formFont("Arial", 12, kBold), Qt::AlignHCenter});
     lblIntro2 =
         addLabel(FrameIntro, {"lblIntro2", 1440, 3000, 4935, 255, " DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).",
-                              kBlue, kGrey, small, Qt::AlignLeft, true});
+                              colours::kBlue, colours::kLightGrey, small, Qt::AlignLeft, true});
     lblIntro3 = addLabel(FrameIntro, {"lblIntro3", 1200, 3480, 5055, 615,
                                       "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KAVLUN\" "
                                       "VOOR MEER UITLEG.",
-                                      kBlue, kGrey, small, Qt::AlignHCenter, true});
+                                      colours::kBlue, colours::kLightGrey, small, Qt::AlignHCenter, true});
     lblMorvo = addLabel(FrameIntro,
                         {"lblMorvo", 1440, 4200, 4335, 495, "Met dank aan : All Internet Community - ...",
-                         kRed, kGrey, small, Qt::AlignLeft, true});
+                         colours::kRed, colours::kLightGrey, small, Qt::AlignLeft, true});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
