@@ -1,6 +1,8 @@
 #include "message_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zorrimo {
 
@@ -10,6 +12,8 @@ QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& t
                                 QMessageBox::Ok, parent);
     box->setObjectName("berichtVenster");
     box->setTextFormat(Qt::PlainText);
+    // No icon anywhere in the box, not even the theme's on the button.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->open();
