@@ -36,7 +36,8 @@ class ProgramEnded(AssertionError):
 
 
 def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
-    """Polls probe until it gives a true value, and returns that value."""
+    """Polls probe until it gives a true value, and returns that value. `what` names what is
+    awaited; it may be a function, asked only when the time is up."""
     end = time.monotonic() + timeout
     while True:
         try:
@@ -48,7 +49,8 @@ def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
         if value:
             return value
         if time.monotonic() > end:
-            raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
+            awaited = what() if callable(what) else what
+            raise AssertionError(f"timed out after {timeout:g} s waiting for {awaited}")
         time.sleep(interval)
 
 
@@ -173,7 +175,7 @@ class Game:
 
     def wait_for_titles(self, titles, timeout=TIMEOUT):
         """Waits until exactly these windows are on screen."""
-        wait_for(f"exactly the windows {sorted(titles)} (now {self.titles()})",
+        wait_for(lambda: f"exactly the windows {sorted(titles)} (there are {self.titles()})",
                  lambda: self.titles() == sorted(titles), timeout)
 
     def game_screen(self, timeout=TIMEOUT):
@@ -200,8 +202,13 @@ class Game:
 
     @staticmethod
     def texts(window):
-        """The texts of the labels that are on screen, top to bottom."""
+        """The texts of the window's labels that are on screen, in the order the window gives them."""
         return [n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
+
+    @staticmethod
+    def pictures(window):
+        """How many pictures the window shows: a label that holds a picture reads as an image."""
+        return sum(1 for n in walk(window) if n.getRole() == pyatspi.ROLE_IMAGE and showing(n))
 
     def _game_labels(self):
         """The game screen's labels, found once (the screen keeps them as long as it lives):
@@ -319,29 +326,32 @@ class Game:
         self.click_on(nodes[index], button)
         return self.wait_for_board_change(before)
 
-    def screenshot(self, name, crop=None):
-        """Writes the screen, or the part crop = (x, y, w, h), to ARTIFACTS/name.png."""
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        path = os.path.join(ARTIFACTS, name + ".png")
+    @staticmethod
+    def capture(path, crop=None):
+        """Writes the screen, or its part crop = (x, y, w, h), to the PNG file path."""
         command = ["import", "-window", "root"]
         if crop:
             command += ["-crop", "{2}x{3}+{0}+{1}".format(*crop)]
         subprocess.run(command + [path], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def screenshot(self, name):
+        """Keeps the screen as ARTIFACTS/name.png."""
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        path = os.path.join(ARTIFACTS, name + ".png")
+        self.capture(path)
         return path
 
     def count_pixels(self, crop, colours):
         """How many pixels of the part crop of the screen have each of the given colours."""
-        shot = self.screenshot(f"pixels-{self.process.pid}", crop)
-        try:
-            counts = {}
-            for colour in colours:
-                out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", colour, "-fill", "white",
-                                      "-opaque", colour, "-format", "%[fx:round(mean*w*h)]", "info:"],
-                                     check=True, capture_output=True, text=True).stdout
-                counts[colour] = int(out)
-            return counts
-        finally:
-            os.remove(shot)
+        shot = os.path.join(self.folder, "pixels.png")
+        self.capture(shot, crop)
+        counts = {}
+        for colour in colours:
+            out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", colour, "-fill", "white",
+                                  "-opaque", colour, "-format", "%[fx:round(mean*w*h)]", "info:"],
+                                 check=True, capture_output=True, text=True).stdout
+            counts[colour] = int(out)
+        return counts
 
     # --- the save file ---------------------------------------------------------------------
     @property

@@ -7,7 +7,8 @@ import pyatspi
 
 from player import GAME_TITLE, HELP_TITLE, INFO_TITLE, GameTest, extents, showing, walk, wait_for
 
-START_EXPLANATION = "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )"
+START_EXPLANATION = ("We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet "
+                     "zichtbaar ! )")
 STEP_1_EXPLANATION = "Het 'vierkantje' draait. Vakje 1 werd verplaatst. Klik nog eens op vakje 1."
 MENU_HELP = "\n".join([
     "1. Voor dit spel lees je de uitleg hierboven.",
@@ -37,7 +38,7 @@ class SideScreens(GameTest):
     def game_as_it_stands(self):
         states = {caption: self.game.menu_state(caption)
                   for caption in ("Beginneling", "Voor experts", "Moeilijkheidsgraad", "3 x 3 vakjes")}
-        return self.game.cells(), states
+        return self.game.cells(), self.game.banner(), states
 
     def test_the_help_screen_walks_a_step_of_its_example_and_sluiten_brings_the_game_back(self):
         self.start_game_screen()
@@ -50,7 +51,8 @@ class SideScreens(GameTest):
 
         cells = example_cells(help_screen)
         self.assertEqual(rows(cells), ["10 9 8", "11 12 7", "4 3 6", "1 2 5"])
-        self.assertEqual([caption for caption, enabled, _ in cells if enabled], ["1"], "only the 1 can be clicked")
+        self.assertEqual([caption for caption, enabled, _ in cells if enabled], ["1"],
+                         "only the 1 can be clicked")
 
         # A greyed cell ignores the click; the 1 takes the first step.
         game.click_on(next(node for caption, _, node in cells if caption == "5"))

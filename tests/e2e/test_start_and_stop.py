@@ -8,6 +8,16 @@ from player import END_TITLE, GAME_TITLE, START_TIMEOUT, GameTest, wait_for
 
 INTRO_MS = 3000
 END_SCREEN_MS = 3500
+INTRO_TEXTS = [
+    "Plimosa", "Puzzels", "Zorrimo", "Versie 1.0", ' DEZE SOFTWARE IS "FREEWARE" (GRATIS).',
+    'KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO KAVLUN" VOOR MEER UITLEG.',
+    "Met dank aan : All Internet Community - ...",
+]
+GOODBYE_TEXTS = [
+    "Bedankt. ",
+    "Vond je het de moeite waard ?                  Fijn zo !                "
+    "Bedankt voor je moeite en ...          tot een volgende keer !",
+]
 
 
 class StartAndStop(GameTest):
@@ -16,10 +26,8 @@ class StartAndStop(GameTest):
         intro = wait_for("the intro", lambda: next((w for w in game.windows() if game.is_intro(w)), None),
                          START_TIMEOUT)
         self.assertEqual(game.titles(), [""], "only the intro at the start")
-        self.assertEqual(game.texts(intro),
-                         ["Plimosa", "Puzzels", "Zorrimo", "Versie 1.0", ' DEZE SOFTWARE IS "FREEWARE" (GRATIS).',
-                          'KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO KAVLUN" VOOR MEER UITLEG.',
-                          "Met dank aan : All Internet Community - ..."])
+        self.assertEqual(game.texts(intro), INTRO_TEXTS)
+        self.assertEqual(game.pictures(intro), 1, "the logo")
         self.snapshot("intro")
 
         # Until the game screen comes, the intro stays and stands alone.
@@ -37,6 +45,7 @@ class StartAndStop(GameTest):
         board = game.cells()
         self.assertEqual(sorted(game.cell_nodes()), list(range(1, 10)), "a 3 x 3 board")
         self.assertEqual(sorted(board, key=int), [str(i) for i in range(1, 10)])
+        self.assertEqual(game.pictures(game.game_screen()), 1, "the picture beside the board")
         self.assertEqual(game.menu_state("Beginneling"), {"checked": True, "enabled": True})
         self.assertEqual(game.menu_state("3 x 3 vakjes"), {"checked": True, "enabled": True})
         self.assertIsNone(game.banner())
@@ -49,9 +58,8 @@ class StartAndStop(GameTest):
         game.press_menu("Stoppen")
         game.wait_for_titles([END_TITLE])
         end = game.window(END_TITLE)
-        self.assertEqual(game.texts(end),
-                         ["Bedankt. ", "Vond je het de moeite waard ?                  Fijn zo !                "
-                                       "Bedankt voor je moeite en ...          tot een volgende keer !"])
+        self.assertEqual(game.texts(end), GOODBYE_TEXTS)
+        self.assertEqual(game.pictures(end), 1, "the clown")
         self.snapshot("end")
         self.assertEqual(game.wait_for_exit(timeout=END_SCREEN_MS / 1000 + 10), 0)
         lasted = time.monotonic() - pressed
