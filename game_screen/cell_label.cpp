@@ -45,6 +45,9 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
     font.setWeight(QFont::Normal);
     setFont(font);
     setVisible(false);
+    // An assistive tool reads the number as the label's name and the cell by its description.
+    if (index != 0)
+        setAccessibleDescription(QStringLiteral("Vakje %1").arg(index));
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event)

@@ -48,6 +48,8 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
+    // The goodbye lasts its full time: a coarse timer may fire up to 5% early.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
     Timer1->start(kTimerInterval);
 }

@@ -81,6 +81,8 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
+    // The intro lasts its full time: a coarse timer may fire up to 5% early.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
     Timer1->start(kTimerInterval);
 }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QtTest/QTest>
 
 #include "game_screen_fixture.h"
@@ -61,6 +62,21 @@ TEST(Press, EachButtonTurnsItsWayOnButtonDown)
             EXPECT_EQ(label->pos(), twipsToPoint(label->leftTwips(), label->topTwips())) << "cell " << i;
         }
         EXPECT_FALSE(game.bannerShown());
+    }
+}
+
+TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumber)
+{
+    PressedScreen game;
+    game.setBoard(3, inOrder(3));
+    game.press(5, Qt::LeftButton);
+
+    const std::vector<std::string> after{"1", "2", "3", "4", "6", "9", "7", "5", "8"};
+    for (int i = 1; i <= 9; ++i) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(game.form->lblVakje(i));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), after[i - 1]) << "cell " << i;
+        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "Vakje " + std::to_string(i));
     }
 }
 
