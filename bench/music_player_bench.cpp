@@ -18,7 +18,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace zorrimo;
 using Clock = std::chrono::steady_clock;
