@@ -18,8 +18,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace zorrimo;
 using Clock = std::chrono::steady_clock;

@@ -19,8 +19,7 @@
 #include "media_player.h"
 #include "random_source.h"
 
-namespace
-{
+namespace {
 
 using Clock = std::chrono::steady_clock;
 using zorrimo::frmPuzzel5;
