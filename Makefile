@@ -1,8 +1,10 @@
 # The two commands: `make run` plays the game, `make test` runs every test.
+# Also: `make install` / `make uninstall` put the game in the user's own application menu or take it out.
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test test-sanitized run install uninstall clean
 
 all: build
 
@@ -17,9 +19,22 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory test-sanitized
+
+# The unit and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitized: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORRIMO_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) --target unit_tests -j$(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest -L '^(unit|widget)$$' --output-on-failure -j$(JOBS)
 
 run: build
 	@cd $(BUILD)/zorrimo && ./zorrimo
 
+install: build
+	@scripts/user-install install $(BUILD)/zorrimo
+
+uninstall:
+	@scripts/user-install uninstall
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -11,10 +11,10 @@
 namespace zorrimo::fluid {
 
 struct Deleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
-    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
-    void operator()(fluid_player_t* player) const { delete_fluid_player(player); }
-    void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
+    void operator()(fluid_settings_t* settings) const;
+    void operator()(fluid_synth_t* synth) const;
+    void operator()(fluid_player_t* player) const;
+    void operator()(fluid_audio_driver_t* driver) const;
 };
 using Settings = std::unique_ptr<fluid_settings_t, Deleter>;
 using Synth = std::unique_ptr<fluid_synth_t, Deleter>;

@@ -1,5 +1,7 @@
 #include "fluidsynth_player.h"
 
+#include "fluid_library.h"
+
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -33,8 +35,9 @@ FluidSynthPlayer::FluidSynthPlayer(Options options)
     if (!settings_)
         return;
     if (!options_.audioFile.empty()) {
-        fluid_settings_setstr(settings_.get(), "audio.file.name", options_.audioFile.c_str());
-        fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
+        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.name",
+                                                  options_.audioFile.c_str());
+        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
     }
     synth_ = fluid::newTuneSynth(settings_.get(), options_.soundFonts);
 }
@@ -50,15 +53,16 @@ void FluidSynthPlayer::setFileName(const std::string& path)
         return;
 
     // Whatever still sounds from an earlier tune must not come back when the new driver starts.
-    fluid_synth_system_reset(synth_.get());
+    fluid::fluidsynth().fluid_synth_system_reset(synth_.get());
     // A FluidSynth player only ever appends to its playlist, so every tune gets a new one. It keeps
     // its own copy of the bytes and reads them again at every loop, never the disk.
-    player_.reset(new_fluid_player(synth_.get()));
-    if (!player_ || fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
+    player_.reset(fluid::fluidsynth().new_fluid_player(synth_.get()));
+    if (!player_ ||
+        fluid::fluidsynth().fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
         player_.reset();
         return;
     }
-    fluid_player_set_loop(player_.get(), -1);
+    fluid::fluidsynth().fluid_player_set_loop(player_.get(), -1);
     driver_ = openAudioDriver();
     if (!driver_)
         player_.reset();
@@ -67,14 +71,14 @@ void FluidSynthPlayer::setFileName(const std::string& path)
 void FluidSynthPlayer::play()
 {
     if (driver_)
-        fluid_player_play(player_.get());
+        fluid::fluidsynth().fluid_player_play(player_.get());
 }
 
 void FluidSynthPlayer::stop()
 {
     // FluidSynth releases the sounding notes and keeps the position for the next play.
     if (driver_)
-        fluid_player_stop(player_.get());
+        fluid::fluidsynth().fluid_player_stop(player_.get());
 }
 
 int FluidSynthPlayer::playState() const
@@ -82,14 +86,16 @@ int FluidSynthPlayer::playState() const
     if (!driver_)
         return kUnavailable;
     // FluidSynth reports "done" after a stop; ready, stopping and done are all silent.
-    return fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
+    return fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying
+                                                                                              : kStopped;
 }
 
 fluid::AudioDriver FluidSynthPlayer::openAudioDriver()
 {
     for (const std::string& name : options_.audioDrivers) {
-        fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        if (fluid::AudioDriver driver{new_fluid_audio_driver(settings_.get(), synth_.get())})
+        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
+        if (fluid::AudioDriver driver{
+                fluid::fluidsynth().new_fluid_audio_driver(settings_.get(), synth_.get())})
             return driver;
     }
     return nullptr;

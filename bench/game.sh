@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Figures for the staged game (build/zorrimo/) on its own Xvfb, each the median of RUNS runs (default 5):
+#   - launch until the intro is mapped and painted, timed by bench/x_probe from outside the program;
+#   - a level change to 10 x 10 and one press without the slide's hold, timed inside the program by
+#     bench/slide_timing (its own medians);
+#   - a press until the first pixel on screen changes, sent through XTest by bench/x_probe;
+#   - the process's peak memory (VmHWM) and its CPU over 10 s idle with the music on, then off;
+#   - the same without a sound device, as on this machine: the game plays on in silence.
+# Run by hand after a build: bench/game.sh (BUILD names the build folder, RUNS the number of runs).
+#
+# There is no sound device here, so every audio driver of FluidSynth but "file" fails. For the music
+# figures the game gets bench/file_audio_driver preloaded: its driver becomes FluidSynth's file driver
+# writing to /dev/null in real time, as a sound card's driver would consume it.
+# The game runs under its own D-Bus session bus, as on a desktop; without one, Qt's accessibility
+# bridge would have libdbus start a bus of its own for the display while the intro is being built.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
+build=${BUILD:-build}
+runs=${RUNS:-5}
+cmake --build "$build" -j2 --target zorrimo stage x_probe slide_timing file_audio_driver >/dev/null
+root=$PWD
+stage="$root/$build/zorrimo"
+probe="$root/$build/bench/x_probe"
+file_audio="$root/$build/bench/libfile_audio_driver.so"
+game_title='PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE'
+ticks_per_second=$(getconf CLK_TCK)
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+# A black root: x_probe counts a window as painted once its middle row is no longer black.
+exec 3< <(exec Xvfb -displayfd 1 -br -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 10 display <&3
+export DISPLAY=":$display"
+game_pid=""
+cleanup() {
+  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Starts the game in its folder (where Geluid/ is found) and waits until the game screen is shown.
+start_game() {
+  (cd "$stage" && exec env "$@" ./zorrimo) >"$XDG_RUNTIME_DIR/game.log" 2>&1 &
+  game_pid=$!
+  game_window=$(timeout 20 xdotool search --sync --onlyvisible --name "$game_title" | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$game_window")"
+  game_x=$X
+  game_y=$Y
+  sleep 2
+  if ! kill -0 "$game_pid" 2>/dev/null; then
+    echo "the game ended by itself:" >&2
+    cat "$XDG_RUNTIME_DIR/game.log" >&2
+    exit 1
+  fi
+}
+
+stop_game() {
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+
+# CPU of the whole game process, all threads, over 10 s, in % of one core.
+cpu_over_10s() {
+  local before after start end
+  before=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+  start=$(date +%s.%N)
+  sleep 10
+  after=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+  end=$(date +%s.%N)
+  awk -v t="$((after - before))" -v hz="$ticks_per_second" -v s="$start" -v e="$end" \
+    'BEGIN { printf "%.2f\n", t / hz / (e - s) * 100 }'
+}
+
+status_kib() {
+  awk -v key="$1:" '$1 == key { print $2 }' "/proc/$game_pid/status"
+}
+
+# What the process has to itself (USS): its private pages, without the library pages it shares.
+private_kib() {
+  awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { sum += $2 } END { print sum }' \
+    "/proc/$game_pid/smaps_rollup"
+}
+
+# "Muziek aan / uit" through the menu: open "Menu : dit spel gebruiken", six items down, Return.
+toggle_music() {
+  xdotool mousemove "$((game_x + 80))" "$((game_y + 9))" click 1
+  sleep 0.4
+  local i
+  for i in 1 2 3 4 5 6; do
+    xdotool key Down
+  done
+  xdotool key Return
+  sleep 1
+}
+
+echo "== $runs runs each on Xvfb $DISPLAY (1280x1024), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+
+mapped=()
+painted=()
+for _ in $(seq "$runs"); do
+  line=$(cd "$stage" && "$probe" launch ./zorrimo)
+  mapped+=("$(awk '{ print $2 }' <<<"$line")")
+  painted+=("$(awk '{ print $5 }' <<<"$line")")
+done
+printf 'launch until the intro is mapped:   %6.1f ms (runs: %s)\n' \
+  "$(printf '%s\n' "${mapped[@]}" | median)" "${mapped[*]}"
+printf 'launch until the intro is painted:  %6.1f ms (runs: %s)\n' \
+  "$(printf '%s\n' "${painted[@]}" | median)" "${painted[*]}"
+
+echo
+echo "== Inside the program (bench/slide_timing)"
+"$root/$build/bench/slide_timing" "$stage" 2>/dev/null | grep -v '^platform'
+
+echo
+echo "== A press until the first changed pixel (XTest press on cell 1 of the first 3 x 3 board)"
+start_game
+# Cell 1 stands 32 px right of the client area's corner and 32 px below the menu bar, 36 px square;
+# 70 px down is inside it for any menu bar from 2 to 34 px high.
+presses=$("$probe" press "$((game_x + 50))" "$((game_y + 70))" $((2 * runs + 1)))
+stop_game
+printf 'press until the first changed pixel: %6.2f ms median of %d (runs: %s)\n' \
+  "$(awk '{ print $2 }' <<<"$presses" | median)" $((2 * runs + 1)) "$(awk '{ printf "%s ", $2 }' <<<"$presses")"
+awk '{ gsub(/[()]/, ""); print $(NF - 3) }' <<<"$presses" | median |
+  xargs printf '   (the screen is polled by GetImage of a 160 x 160 square: %s ms a poll, the resolution)\n'
+
+echo
+echo "== Memory and CPU with the music on (FluidSynth's file driver to /dev/null), then toggled off"
+peak=()
+private=()
+cpu_on=()
+cpu_off=()
+for _ in $(seq "$runs"); do
+  start_game LD_PRELOAD="$file_audio"
+  cpu_on+=("$(cpu_over_10s)")
+  peak+=("$(status_kib VmHWM)")
+  private+=("$(private_kib)")
+  toggle_music
+  cpu_off+=("$(cpu_over_10s)")
+  stop_game
+done
+printf 'peak memory (VmHWM), music on:      %6.1f MB (runs, KiB: %s)\n' \
+  "$(printf '%s\n' "${peak[@]}" | median | awk '{ print $1 / 1024 }')" "${peak[*]}"
+printf '   of which its own (private) pages: %5.1f MB; the rest are library pages it shares\n' \
+  "$(printf '%s\n' "${private[@]}" | median | awk '{ print $1 / 1024 }')"
+printf 'CPU over 10 s idle, music on:       %6.2f %% of one core (runs: %s)\n' \
+  "$(printf '%s\n' "${cpu_on[@]}" | median)" "${cpu_on[*]}"
+printf 'CPU over 10 s idle, music off:      %6.2f %% of one core (runs: %s)\n' \
+  "$(printf '%s\n' "${cpu_off[@]}" | median)" "${cpu_off[*]}"
+
+echo
+echo "== The same without a sound device (the music cannot start; the soundfont is loaded)"
+peak=()
+cpu_idle=()
+for _ in $(seq "$runs"); do
+  start_game
+  cpu_idle+=("$(cpu_over_10s)")
+  peak+=("$(status_kib VmHWM)")
+  stop_game
+done
+printf 'peak memory (VmHWM), silent:        %6.1f MB (runs, KiB: %s)\n' \
+  "$(printf '%s\n' "${peak[@]}" | median | awk '{ print $1 / 1024 }')" "${peak[*]}"
+printf 'CPU over 10 s idle, silent:         %6.2f %% of one core (runs: %s)\n' \
+  "$(printf '%s\n' "${cpu_idle[@]}" | median)" "${cpu_idle[*]}"
+echo "   (CPU is read from /proc/PID/stat in clock ticks of 1/$ticks_per_second s: 0.1 % over 10 s is one tick)"
