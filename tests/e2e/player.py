@@ -327,30 +327,27 @@ class Game:
         return self.wait_for_board_change(before)
 
     @staticmethod
-    def capture(path, crop=None):
-        """Writes the screen, or its part crop = (x, y, w, h), to the PNG file path."""
-        command = ["import", "-window", "root"]
-        if crop:
-            command += ["-crop", "{2}x{3}+{0}+{1}".format(*crop)]
-        subprocess.run(command + [path], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def screenshot(self, name):
+    def screenshot(name):
         """Keeps the screen as ARTIFACTS/name.png."""
         os.makedirs(ARTIFACTS, exist_ok=True)
         path = os.path.join(ARTIFACTS, name + ".png")
-        self.capture(path)
+        subprocess.run(["import", "-window", "root", path], check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
         return path
 
-    def count_pixels(self, crop, colours):
-        """How many pixels of the part crop of the screen have each of the given colours."""
-        shot = os.path.join(self.folder, "pixels.png")
-        self.capture(shot, crop)
+    @staticmethod
+    def colours(place):
+        """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen
+        shows."""
+        histogram = subprocess.run(["import", "-window", "root", "-crop", "{2}x{3}+{0}+{1}".format(*place),
+                                    "-depth", "8", "-format", "%c", "histogram:info:-"],
+                                   check=True, capture_output=True, text=True).stdout
         counts = {}
-        for colour in colours:
-            out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", colour, "-fill", "white",
-                                  "-opaque", colour, "-format", "%[fx:round(mean*w*h)]", "info:"],
-                                 check=True, capture_output=True, text=True).stdout
-            counts[colour] = int(out)
+        for line in histogram.splitlines():
+            count, _, rest = line.partition(":")
+            colour = next((word for word in rest.split() if word.startswith("#")), None)
+            if colour:
+                counts[colour[:7].upper()] = int(count)
         return counts
 
     # --- the save file ---------------------------------------------------------------------
