@@ -4,7 +4,8 @@ import itertools
 import time
 import unittest
 
-from player import GameTest, extents, wait_for
+from atspi_tree import extents, wait_for
+from game_test import GameTest
 from turns import in_order, turned
 
 # The banner blinks red and blue (0x000000FF and 0x00FF0000 as the form gives them).
