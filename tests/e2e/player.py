@@ -1,16 +1,17 @@
-"""Drives the staged game from the outside, the way a player and an assistive tool would: real X
+"""The staged game, driven from the outside the way a player and an assistive tool would: real X
 mouse input through xdotool, the accessibility tree through AT-SPI, the save file and
 screenshots. Run it on a desktop of its own (scripts/desktop-session)."""
 
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
-import unittest
 
 import pyatspi
+from gi.repository import GLib
+
+from atspi_tree import TIMEOUT, children, extents, has_state, press, showing, wait_for, walk
 
 STAGE = os.environ.get("ZORRIMO_STAGE", "")
 ARTIFACTS = os.environ.get("ZORRIMO_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "zorrimo-e2e")
@@ -26,77 +27,6 @@ X_BUTTON = {"left": 1, "middle": 2, "right": 3}
 
 # The intro's 3 s, the program's start and the accessibility bus together, on a busy machine.
 START_TIMEOUT = 30.0
-TIMEOUT = 10.0
-# An action that waited on a message box would hold the caller until D-Bus gives up (25 s).
-ACTION_RETURNS_WITHIN = 5.0
-
-
-class ProgramEnded(AssertionError):
-    """The program is gone while the test still expects it."""
-
-
-def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
-    """Polls probe until it gives a true value, and returns that value. `what` names what is
-    awaited; it may be a function, asked only when the time is up."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except ProgramEnded:
-            raise
-        except Exception:  # a window that goes away takes its part of the tree with it
-            value = None
-        if value:
-            return value
-        if time.monotonic() > end:
-            awaited = what() if callable(what) else what
-            raise AssertionError(f"timed out after {timeout:g} s waiting for {awaited}")
-        time.sleep(interval)
-
-
-def children(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-
-
-def walk(node, prune=()):
-    """The node and everything below it, leaving out the subtrees of the roles in prune."""
-    yield node
-    for child in children(node):
-        if child.getRole() not in prune:
-            yield from walk(child, prune)
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
-
-
-def showing(node):
-    return has_state(node, pyatspi.STATE_SHOWING)
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
-
-
-def press(node):
-    """Carries out the node's press action, as an assistive tool does, and says how long the
-    call took: an action that opens a message box must return at once, not when it closes."""
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise AssertionError(f"'{node.name}' has no press action, only {names}")
-    started = time.monotonic()
-    done = action.doAction(names.index("Press"))
-    took = time.monotonic() - started
-    if not done:
-        raise AssertionError(f"pressing '{node.name}' was refused")
-    if took > ACTION_RETURNS_WITHIN:
-        raise AssertionError(f"pressing '{node.name}' held the caller for {took:.1f} s")
-    return took
 
 
 def board_lines(n, captions, difficulty):
@@ -153,7 +83,7 @@ class Game:
     def windows(self):
         """The program's top-level windows that are on screen."""
         if self.process.poll() is not None:
-            raise ProgramEnded(f"the program ended with code {self.process.returncode}")
+            raise AssertionError(f"the program ended with code {self.process.returncode}")
         app = self.application()
         if app is None:
             return []
@@ -162,7 +92,7 @@ class Game:
             try:
                 if showing(window):
                     found.append(window)
-            except Exception:  # closed between listing and asking
+            except GLib.GError:  # closed between listing and asking
                 pass
         return found
 
@@ -171,7 +101,13 @@ class Game:
                         lambda: next((w for w in self.windows() if w.name == title), None), timeout)
 
     def titles(self):
-        return sorted(w.name for w in self.windows())
+        names = []
+        for window in self.windows():
+            try:
+                names.append(window.name)
+            except GLib.GError:  # closed between listing and asking
+                pass
+        return sorted(names)
 
     def wait_for_titles(self, titles, timeout=TIMEOUT):
         """Waits until exactly these windows are on screen."""
@@ -327,30 +263,27 @@ class Game:
         return self.wait_for_board_change(before)
 
     @staticmethod
-    def capture(path, crop=None):
-        """Writes the screen, or its part crop = (x, y, w, h), to the PNG file path."""
-        command = ["import", "-window", "root"]
-        if crop:
-            command += ["-crop", "{2}x{3}+{0}+{1}".format(*crop)]
-        subprocess.run(command + [path], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def screenshot(self, name):
+    def screenshot(name):
         """Keeps the screen as ARTIFACTS/name.png."""
         os.makedirs(ARTIFACTS, exist_ok=True)
         path = os.path.join(ARTIFACTS, name + ".png")
-        self.capture(path)
+        subprocess.run(["import", "-window", "root", path], check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
         return path
 
-    def count_pixels(self, crop, colours):
-        """How many pixels of the part crop of the screen have each of the given colours."""
-        shot = os.path.join(self.folder, "pixels.png")
-        self.capture(shot, crop)
+    @staticmethod
+    def colours(place):
+        """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen
+        shows."""
+        histogram = subprocess.run(["import", "-window", "root", "-crop", "{2}x{3}+{0}+{1}".format(*place),
+                                    "-depth", "8", "-format", "%c", "histogram:info:-"],
+                                   check=True, capture_output=True, text=True).stdout
         counts = {}
-        for colour in colours:
-            out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", colour, "-fill", "white",
-                                  "-opaque", colour, "-format", "%[fx:round(mean*w*h)]", "info:"],
-                                 check=True, capture_output=True, text=True).stdout
-            counts[colour] = int(out)
+        for line in histogram.splitlines():
+            count, _, rest = line.partition(":")
+            colour = next((word for word in rest.split() if word.startswith("#")), None)
+            if colour:
+                counts[colour[:7].upper()] = int(count)
         return counts
 
     # --- the save file ---------------------------------------------------------------------
@@ -369,56 +302,3 @@ class Game:
         if not data.endswith("\r\n"):
             raise AssertionError(f"the save file does not end with CR LF: {data!r}")
         return data[:-2].split("\r\n")
-
-
-class GameTest(unittest.TestCase):
-    """Starts the game for every test; keeps a screenshot and the program's output of a test
-    that failed."""
-
-    def setUp(self):
-        self._problems_before = self._problems()
-        self.game = Game()
-        self.addCleanup(self._finish)
-
-    def _problems(self):
-        result = self._outcome.result
-        return len(result.failures) + len(result.errors)
-
-    def _finish(self):
-        # Failures and errors, those of subtests included, are on the result by now.
-        if self._problems() > self._problems_before:
-            try:
-                path = self.game.screenshot(self.id())
-                print(f"\nscreenshot of the failed run: {path}", file=sys.stderr)
-            except Exception as problem:
-                print(f"\nno screenshot of the failed run: {problem}", file=sys.stderr)
-            output = self.game.log().strip()
-            if output:
-                print("the program's output:\n" + output, file=sys.stderr)
-        self.game.close()
-
-    def snapshot(self, name):
-        """Keeps a picture of the screen to look at by eye, when ZORRIMO_E2E_SNAPSHOTS is set."""
-        if os.environ.get("ZORRIMO_E2E_SNAPSHOTS"):
-            self.game.screenshot(f"{self.id()}-{name}")
-
-    def start_game_screen(self):
-        """Waits until the intro has given way to the game screen, and gives the board."""
-        self.game.wait_for_titles([GAME_TITLE], timeout=START_TIMEOUT)
-        return self.game.cells()
-
-    def open_board(self, n, captions, difficulty):
-        """Puts a prepared board on screen: a save file, then "Vorig spel openen"."""
-        self.game.write_save(board_lines(n, captions, difficulty))
-        self.game.press_menu("Vorig spel openen")
-        self.assertEqual(self.game.dismiss_message(),
-                         (SAVE_TITLE, "Het opgeslagen spel uit een vorige beurt is geopend !\nVeel succes."))
-        self.assertEqual(self.game.cells(), captions)
-
-    def saved_board(self):
-        """The game as "Dit spel bewaren" writes it: the save file's lines."""
-        self.game.press_menu("Dit spel bewaren")
-        self.assertEqual(self.game.dismiss_message(),
-                         (SAVE_TITLE, "Dit spel werd met de huidige stand opgeslagen !\n"
-                                      "Je kan het later via het menu terug openen en verdergaan."))
-        return self.game.read_save()

@@ -1,9 +1,11 @@
 """The press that finishes a board shows the blinking banner with the right text."""
 
+import itertools
 import time
 import unittest
 
-from player import GameTest, extents, wait_for
+from atspi_tree import extents, wait_for
+from game_test import GameTest
 from turns import in_order, turned
 
 # The banner blinks red and blue (0x000000FF and 0x00FF0000 as the form gives them).
@@ -31,16 +33,19 @@ class Banner(GameTest):
                 self.assert_blinks(game.banner_node())
 
     def assert_blinks(self, banner):
-        """Both colours of the blink show in the banner within a few ticks of 500 ms."""
+        """Both colours of the blink show in the banner within a few of its 500 ms ticks. The
+        pauses between looks vary, so the looks cannot keep step with the blink."""
         place = extents(banner)
         seen = set()
-        end = time.monotonic() + 3
+        end = time.monotonic() + 6
+        pauses = itertools.cycle([0.05, 0.3, 0.55, 0.8])
         while seen != {RED, BLUE} and time.monotonic() < end:
-            counts = self.game.count_pixels(place, [RED, BLUE])
-            seen.add(max(counts, key=counts.get))
-            time.sleep(0.1)
+            counts = self.game.colours(place)
+            red, blue = counts.get(RED, 0), counts.get(BLUE, 0)
+            if red != blue:
+                seen.add(RED if red > blue else BLUE)
+            time.sleep(next(pauses))
         self.assertEqual(seen, {RED, BLUE}, "the banner does not blink red and blue")
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,7 +4,9 @@ boxes that never hold the caller."""
 
 import unittest
 
-from player import SAVE_TITLE, GameTest, board_lines, extents, wait_for
+from atspi_tree import extents, wait_for
+from game_test import GameTest
+from player import SAVE_TITLE, board_lines
 from turns import turned
 
 LEVELS = [f"{n} x {n} vakjes" for n in range(3, 11)]

@@ -2,7 +2,8 @@
 
 import unittest
 
-from player import GameTest, board_lines
+from game_test import GameTest
+from player import board_lines
 from turns import turned
 
 

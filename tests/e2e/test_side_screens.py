@@ -5,7 +5,9 @@ import unittest
 
 import pyatspi
 
-from player import GAME_TITLE, HELP_TITLE, INFO_TITLE, GameTest, extents, showing, walk, wait_for
+from atspi_tree import extents, showing, walk, wait_for
+from game_test import GameTest
+from player import GAME_TITLE, HELP_TITLE, INFO_TITLE
 
 START_EXPLANATION = ("We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet "
                      "zichtbaar ! )")

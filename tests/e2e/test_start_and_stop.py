@@ -4,7 +4,9 @@ import sys
 import time
 import unittest
 
-from player import END_TITLE, GAME_TITLE, START_TIMEOUT, GameTest, wait_for
+from atspi_tree import wait_for
+from game_test import GameTest
+from player import END_TITLE, GAME_TITLE, START_TIMEOUT
 
 INTRO_MS = 3000
 END_SCREEN_MS = 3500
