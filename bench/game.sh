@@ -86,10 +86,12 @@ status_kib() {
   awk -v key="$1:" '$1 == key { print $2 }' "/proc/$game_pid/status"
 }
 
-# What the process has to itself (USS): its private pages, without the library pages it shares.
-private_kib() {
-  awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { sum += $2 } END { print sum }' \
-    "/proc/$game_pid/smaps_rollup"
+# The resident memory now, in its three kinds: anonymous (heap, stacks, pictures, the soundfont's
+# samples), file pages (the program, its libraries and fonts) and shared memory (window images the
+# X server reads).
+rss_kinds_kib() {
+  awk '$1 == "RssAnon:" { a = $2 } $1 == "RssFile:" { f = $2 } $1 == "RssShmem:" { s = $2 }
+       END { print a, f, s }' "/proc/$game_pid/status"
 }
 
 # "Muziek aan / uit" through the menu: open "Menu : dit spel gebruiken", six items down, Return.
@@ -137,22 +139,24 @@ awk '{ gsub(/[()]/, ""); print $(NF - 3) }' <<<"$presses" | median |
 echo
 echo "== Memory and CPU with the music on (FluidSynth's file driver to /dev/null), then toggled off"
 peak=()
-private=()
+kinds=()
 cpu_on=()
 cpu_off=()
 for _ in $(seq "$runs"); do
   start_game LD_PRELOAD="$file_audio"
   cpu_on+=("$(cpu_over_10s)")
   peak+=("$(status_kib VmHWM)")
-  private+=("$(private_kib)")
+  kinds+=("$(rss_kinds_kib)")
   toggle_music
   cpu_off+=("$(cpu_over_10s)")
   stop_game
 done
 printf 'peak memory (VmHWM), music on:      %6.1f MB (runs, KiB: %s)\n' \
   "$(printf '%s\n' "${peak[@]}" | median | awk '{ print $1 / 1024 }')" "${peak[*]}"
-printf '   of which its own (private) pages: %5.1f MB; the rest are library pages it shares\n' \
-  "$(printf '%s\n' "${private[@]}" | median | awk '{ print $1 / 1024 }')"
+for column in 1 2 3; do
+  printf '%s\n' "${kinds[@]}" | awk -v c="$column" '{ print $c }' | median
+done | paste -sd' ' | awk '{ printf "   resident then: %.1f MB anonymous, %.1f MB files (program, libraries, fonts),", $1 / 1024, $2 / 1024
+                            printf " %.1f MB shared with X\n", $3 / 1024 }'
 printf 'CPU over 10 s idle, music on:       %6.2f %% of one core (runs: %s)\n' \
   "$(printf '%s\n' "${cpu_on[@]}" | median)" "${cpu_on[*]}"
 printf 'CPU over 10 s idle, music off:      %6.2f %% of one core (runs: %s)\n' \
