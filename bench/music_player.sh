@@ -23,9 +23,10 @@ peak=$(sox "$wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
 awk -v r="$rms" -v p="$peak" 'BEGIN { printf "RMS %.1f dBFS, peak %.1f dBFS\n", 20*log(r)/log(10), 20*log(p)/log(10) }'
 
 echo
-echo "== Memory: the synth, then the soundfont with samples loaded on demand (the game) and all at once"
-"$bench" memory
-"$bench" memory all-samples
+echo "== Memory: the synth, then the soundfont cut to the tune's instruments (the game), whole, and whole with all samples"
+"$bench" memory "$tune"
+"$bench" memory "$tune" whole
+"$bench" memory "$tune" all-samples
 
 echo
 echo "== The game's player, FluidSynth's file driver writing to /dev/null in real time"

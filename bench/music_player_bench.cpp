@@ -1,12 +1,16 @@
 // Prints what the background music costs: memory with and without the soundfont, CPU while the
 // tune plays and while it is stopped, and the synth's own render cost.
 //
-//   music_player_bench memory [all-samples]   RSS before and after the soundfont is loaded
+//   music_player_bench memory TUNE [whole|all-samples]
+//                                             RSS before and after the soundfont is loaded: cut
+//                                             to the tune's instruments as the game loads it, whole
+//                                             with samples on demand, or whole with all samples
 //   music_player_bench play TUNE              the game's player for 10 s playing, 5 s stopped
 //   music_player_bench render TUNE            one pass of the tune rendered as fast as possible
 
 #include "fluid_synth.h"
 #include "fluidsynth_player.h"
+#include "subset_loader.h"
 
 #include <sys/resource.h>
 
@@ -14,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,22 +57,35 @@ double cpuShareOver(double seconds)
     return (cpuSeconds() - cpu0) / wall * 100.0;
 }
 
-int memory(bool allSamples)
+std::vector<char> readTune(const std::string& tune)
+{
+    std::ifstream in(tune, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int memory(const std::string& tune, const std::string& how)
 {
     std::printf("RSS at start:                  %6ld KiB\n", rssKiB());
     fluid::Settings settings = fluid::newTuneSettings();
+    const bool allSamples = how == "all-samples";
     if (allSamples)
         fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 0);
     fluid::Synth synth(new_fluid_synth(settings.get()));
+    fluid::addSubsetLoader(synth.get(), settings.get());
     const long beforeSoundFont = rssKiB();
     std::printf("RSS with the synth:            %6ld KiB\n", beforeSoundFont);
-    if (!fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts())) {
+    const std::set<Instrument> presets =
+        how.empty() ? instrumentsPlayed(readTune(tune)) : std::set<Instrument>{};
+    if (!fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts(), presets)) {
         std::printf("no soundfont\n");
         return 1;
     }
     const long afterSoundFont = rssKiB();
-    std::printf("RSS with the soundfont (%s): %6ld KiB, +%ld KiB\n",
-                allSamples ? "all samples" : "on demand  ", afterSoundFont, afterSoundFont - beforeSoundFont);
+    const char* what = allSamples        ? "whole, all samples"
+                       : presets.empty() ? "whole, on demand"
+                                         : "the tune's presets";
+    std::printf("RSS with the soundfont (%s): %6ld KiB, +%ld KiB\n", what, afterSoundFont,
+                afterSoundFont - beforeSoundFont);
     return 0;
 }
 
@@ -95,10 +114,9 @@ int play(const std::string& tune)
 
 int render(const std::string& tune)
 {
-    std::ifstream in(tune, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<char> bytes = readTune(tune);
     fluid::Settings settings = fluid::newTuneSettings();
-    fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts());
+    fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts(), bytes);
     if (!synth)
         return 1;
     fluid::Player player(new_fluid_player(synth.get()));
@@ -126,12 +144,12 @@ int render(const std::string& tune)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "memory")
-        return memory(argc > 2 && std::string(argv[2]) == "all-samples");
+    if (mode == "memory" && argc > 2)
+        return memory(argv[2], argc > 3 ? argv[3] : "");
     if (mode == "play" && argc > 2)
         return play(argv[2]);
     if (mode == "render" && argc > 2)
         return render(argv[2]);
-    std::fprintf(stderr, "usage: %s memory [all-samples] | play TUNE | render TUNE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s memory TUNE [whole|all-samples] | play TUNE | render TUNE\n", argv[0]);
     return 2;
 }

@@ -35,8 +35,10 @@ const Library* load()
     find(l.delete_fluid_synth, "delete_fluid_synth");
     find(l.fluid_is_soundfont, "fluid_is_soundfont");
     find(l.fluid_synth_sfload, "fluid_synth_sfload");
+    find(l.new_fluid_defsfloader, "new_fluid_defsfloader");
+    find(l.fluid_sfloader_set_callbacks, "fluid_sfloader_set_callbacks");
+    find(l.fluid_synth_add_sfloader, "fluid_synth_add_sfloader");
     find(l.fluid_synth_set_interp_method, "fluid_synth_set_interp_method");
-    find(l.fluid_synth_system_reset, "fluid_synth_system_reset");
     find(l.fluid_synth_write_float, "fluid_synth_write_float");
     find(l.new_fluid_player, "new_fluid_player");
     find(l.delete_fluid_player, "delete_fluid_player");

@@ -19,8 +19,10 @@ struct Library {
     decltype(&::delete_fluid_synth) delete_fluid_synth;
     decltype(&::fluid_is_soundfont) fluid_is_soundfont;
     decltype(&::fluid_synth_sfload) fluid_synth_sfload;
+    decltype(&::new_fluid_defsfloader) new_fluid_defsfloader;
+    decltype(&::fluid_sfloader_set_callbacks) fluid_sfloader_set_callbacks;
+    decltype(&::fluid_synth_add_sfloader) fluid_synth_add_sfloader;
     decltype(&::fluid_synth_set_interp_method) fluid_synth_set_interp_method;
-    decltype(&::fluid_synth_system_reset) fluid_synth_system_reset;
     decltype(&::fluid_synth_write_float) fluid_synth_write_float;
     decltype(&::new_fluid_player) new_fluid_player;
     decltype(&::delete_fluid_player) delete_fluid_player;
@@ -39,9 +41,6 @@ struct Library {
 const Library* library();
 
 // The loaded library, for code that holds something made with it and so knows it is there.
-inline const Library& fluidsynth()
-{
-    return *library();
-}
+inline const Library& fluidsynth() { return *library(); }
 
 } // namespace zorrimo::fluid

@@ -1,6 +1,7 @@
 #include "fluid_synth.h"
 
 #include "fluid_library.h"
+#include "subset_loader.h"
 
 #include <alsa/asoundlib.h>
 
@@ -10,9 +11,7 @@ namespace zorrimo::fluid {
 
 namespace {
 
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
-{
-}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void quietSoundLibraries()
 {
@@ -32,18 +31,9 @@ Settings newQuietSettings()
 
 } // namespace
 
-void Deleter::operator()(fluid_settings_t* settings) const
-{
-    fluidsynth().delete_fluid_settings(settings);
-}
-void Deleter::operator()(fluid_synth_t* synth) const
-{
-    fluidsynth().delete_fluid_synth(synth);
-}
-void Deleter::operator()(fluid_player_t* player) const
-{
-    fluidsynth().delete_fluid_player(player);
-}
+void Deleter::operator()(fluid_settings_t* settings) const { fluidsynth().delete_fluid_settings(settings); }
+void Deleter::operator()(fluid_synth_t* synth) const { fluidsynth().delete_fluid_synth(synth); }
+void Deleter::operator()(fluid_player_t* player) const { fluidsynth().delete_fluid_player(player); }
 void Deleter::operator()(fluid_audio_driver_t* driver) const
 {
     fluidsynth().delete_fluid_audio_driver(driver);
@@ -75,20 +65,29 @@ Settings newTuneSettings()
     return settings;
 }
 
-bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candidates)
+bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candidates,
+                   const std::set<Instrument>& presets)
 {
     for (const std::string& path : candidates) {
-        if (fluidsynth().fluid_is_soundfont(path.c_str()) &&
-            fluidsynth().fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
+        if (!fluidsynth().fluid_is_soundfont(path.c_str()))
+            continue;
+        if (!presets.empty() &&
+            fluidsynth().fluid_synth_sfload(synth, subsetName(path, presets).c_str(), 1) != FLUID_FAILED)
+            return true;
+        if (fluidsynth().fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
             return true;
     }
     return false;
 }
 
-Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts)
+Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts,
+                   const std::vector<char>& tune)
 {
     Synth synth(fluidsynth().new_fluid_synth(settings));
-    if (!synth || !loadSoundFont(synth.get(), soundFonts))
+    if (!synth)
+        return nullptr;
+    addSubsetLoader(synth.get(), settings);
+    if (!loadSoundFont(synth.get(), soundFonts, instrumentsPlayed(tune)))
         return nullptr;
     // Linear instead of fourth-order interpolation takes a fifth off the synth's work; on this tune
     // the two renderings differ by a signal 39 dB below the music, in the highest frequencies.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "midi_instruments.h"
+
 #include <fluidsynth.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,11 +34,16 @@ const std::vector<std::string>& gmSoundFonts();
 // ALSA's messages: a machine without sound is normal for this game, not something to print.
 Settings newTuneSettings();
 
-// Loads the first of the soundfonts that FluidSynth accepts; false when none does.
-bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candidates);
+// Loads the first of the soundfonts that FluidSynth accepts, cut down to `presets` (see
+// SoundFontSubset); the whole soundfont when it cannot be cut or `presets` is empty. False when
+// none loads. The synth needs the subset loader (addSubsetLoader) for the cut.
+bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candidates,
+                   const std::set<Instrument>& presets);
 
-// The synth for the tune, with the first of the soundfonts that loads; null when none does.
-Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts);
+// The synth for a tune, with just the instruments it plays from the first of the soundfonts that
+// loads; null when none does.
+Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts,
+                   const std::vector<char>& tune);
 
 // Whether FluidSynth reads these bytes as a MIDI file with something to play. A looping FluidSynth
 // player that is given an unreadable or empty file retries it for ever on its audio thread, so a

@@ -25,35 +25,32 @@ std::vector<char> readFile(const std::string& path)
 
 } // namespace
 
-FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{})
-{
-}
+FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
 
 FluidSynthPlayer::FluidSynthPlayer(Options options)
     : options_(std::move(options)), settings_(fluid::newTuneSettings())
 {
-    if (!settings_)
-        return;
-    if (!options_.audioFile.empty()) {
+    if (settings_ && !options_.audioFile.empty()) {
         fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.name",
                                                   options_.audioFile.c_str());
         fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
     }
-    synth_ = fluid::newTuneSynth(settings_.get(), options_.soundFonts);
 }
 
 void FluidSynthPlayer::setFileName(const std::string& path)
 {
     driver_.reset();
     player_.reset();
-    if (!synth_)
+    synth_.reset();
+    if (!settings_)
         return;
     const std::vector<char> tune = readFile(path);
     if (!fluid::isPlayableMidi(tune))
         return;
-
-    // Whatever still sounds from an earlier tune must not come back when the new driver starts.
-    fluid::fluidsynth().fluid_synth_system_reset(synth_.get());
+    // Every tune gets a synth of its own, set up with just the instruments it plays.
+    synth_ = fluid::newTuneSynth(settings_.get(), options_.soundFonts, tune);
+    if (!synth_)
+        return;
     // A FluidSynth player only ever appends to its playlist, so every tune gets a new one. It keeps
     // its own copy of the bytes and reads them again at every loop, never the disk.
     player_.reset(fluid::fluidsynth().new_fluid_player(synth_.get()));

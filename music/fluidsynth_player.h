@@ -8,7 +8,8 @@
 
 namespace zorrimo {
 
-// The game's media player: FluidSynth with a General MIDI soundfont, playing its tune in a loop.
+// The game's media player: FluidSynth with a General MIDI soundfont, of which it sets up only the
+// instruments the tune plays, playing its tune in a loop.
 //
 // Play states: kPlaying while the tune plays; kStopped when a tune is ready and silent (after
 // setFileName, or stopped; play resumes where it stopped); kUnavailable when there is nothing it

@@ -24,7 +24,7 @@ protected:
         division_ = (static_cast<unsigned char>(tune[12]) << 8) | static_cast<unsigned char>(tune[13]);
 
         fluid::Settings settings = fluid::newTuneSettings();
-        fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts());
+        fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts(), tune);
         ASSERT_TRUE(synth) << "timgm6mb-soundfont is missing";
         fluid::Player player(new_fluid_player(synth.get()));
         ASSERT_EQ(fluid_player_add_mem(player.get(), tune.data(), tune.size()), FLUID_OK);

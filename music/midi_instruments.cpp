@@ -1,0 +1,187 @@
+#include "midi_instruments.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zorrimo {
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kPercussionChannel = 9;
+
+// Reads a file's bytes front to back; every read past the end fails.
+class Reader {
+public:
+    explicit Reader(std::span<const char> bytes) : bytes_(bytes) {}
+
+    std::optional<std::uint8_t> byte()
+    {
+        if (pos_ >= bytes_.size())
+            return std::nullopt;
+        return static_cast<std::uint8_t>(bytes_[pos_++]);
+    }
+
+    std::optional<std::uint32_t> bigEndian32()
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto b = byte();
+            if (!b)
+                return std::nullopt;
+            value = (value << 8) | *b;
+        }
+        return value;
+    }
+
+    // A variable-length quantity: seven bits a byte, at most four bytes.
+    std::optional<std::uint32_t> variableLength()
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto b = byte();
+            if (!b)
+                return std::nullopt;
+            value = (value << 7) | (*b & 0x7F);
+            if (!(*b & 0x80))
+                return value;
+        }
+        return std::nullopt;
+    }
+
+    bool skip(std::size_t count)
+    {
+        if (count > bytes_.size() - pos_)
+            return false;
+        pos_ += count;
+        return true;
+    }
+
+    // Reads a chunk's four-letter name; whether it is `name`.
+    bool tag(const char (&name)[5])
+    {
+        bool same = true;
+        for (int i = 0; i < 4; ++i) {
+            const auto b = byte();
+            same = same && b && *b == static_cast<std::uint8_t>(name[i]);
+        }
+        return same;
+    }
+
+    std::span<const char> take(std::size_t count)
+    {
+        const std::size_t n = std::min(count, bytes_.size() - pos_);
+        const std::span<const char> part = bytes_.subspan(pos_, n);
+        pos_ += n;
+        return part;
+    }
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+private:
+    std::span<const char> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// A channel event that decides which instrument sounds: bank select, program change or note-on.
+struct ChannelEvent {
+    std::uint32_t tick = 0;
+    std::uint8_t status = 0;
+    std::uint8_t first = 0;
+    std::uint8_t second = 0;
+};
+
+// Adds one track's bank selects, program changes and note-ons, at their time from the start, to
+// `events`. A track that breaks off gives its events before the break.
+void readTrack(std::span<const char> track, std::vector<ChannelEvent>& events)
+{
+    Reader in(track);
+    std::uint32_t tick = 0;
+    std::uint8_t status = 0;
+    while (!in.atEnd()) {
+        const auto delta = in.variableLength();
+        auto first = in.byte();
+        if (!delta || !first)
+            return;
+        tick += *delta;
+        if (*first >= 0x80) {
+            status = *first;
+            if (status >= 0xF0) {
+                // Meta events carry a type byte; system exclusive events only their length.
+                if (status == 0xFF && !in.byte())
+                    return;
+                const auto length = in.variableLength();
+                if (!length || !in.skip(*length))
+                    return;
+                continue;
+            }
+            first = in.byte();
+            if (!first)
+                return;
+        } else if (status == 0) {
+            return; // data with no status to run on
+        }
+        const int kind = status & 0xF0;
+        std::uint8_t second = 0;
+        if (kind != 0xC0 && kind != 0xD0) {
+            const auto b = in.byte();
+            if (!b)
+                return;
+            second = *b;
+        }
+        if (kind == 0xC0 || kind == 0x90 || (kind == 0xB0 && *first == 0))
+            events.push_back({tick, status, *first, second});
+    }
+}
+
+} // namespace
+
+std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
+{
+    std::vector<ChannelEvent> events;
+    Reader in(midi);
+    if (!in.tag("MThd"))
+        return {};
+    const auto headerLength = in.bigEndian32();
+    if (!headerLength || !in.skip(*headerLength))
+        return {};
+    while (!in.atEnd()) {
+        const bool isTrack = in.tag("MTrk");
+        const auto length = in.bigEndian32();
+        if (!length)
+            break;
+        const std::span<const char> chunk = in.take(*length);
+        if (isTrack)
+            readTrack(chunk, events);
+    }
+
+    // The tracks play side by side: their events are taken in time order, tracks in file order
+    // within the same tick, as a player takes them.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ChannelEvent& a, const ChannelEvent& b) { return a.tick < b.tick; });
+    std::array<Instrument, kChannels> selected{};
+    selected[kPercussionChannel].bank = kDrumBank;
+    std::set<Instrument> played;
+    for (const ChannelEvent& e : events) {
+        const int channel = e.status & 0x0F;
+        Instrument& instrument = selected[static_cast<std::size_t>(channel)];
+        switch (e.status & 0xF0) {
+        case 0xB0:
+            if (channel != kPercussionChannel)
+                instrument.bank = e.second & 0x7F;
+            break;
+        case 0xC0:
+            instrument.program = e.first & 0x7F;
+            break;
+        default:
+            if (e.second > 0)
+                played.insert(instrument);
+        }
+    }
+    return played;
+}
+
+} // namespace zorrimo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <compare>
+#include <set>
+#include <span>
+
+namespace zorrimo {
+
+// A soundfont preset as MIDI selects it: the bank and the program.
+struct Instrument {
+    int bank = 0;
+    int program = 0;
+    auto operator<=>(const Instrument&) const = default;
+};
+
+// General MIDI's percussion channel (channel 10) plays the drum kits, which soundfonts keep in
+// this bank.
+constexpr int kDrumBank = 128;
+
+// The instruments a standard MIDI file sounds notes with: each channel's program (bank select by
+// controller 0, the percussion channel always from the drum bank) at every note-on. A file that
+// breaks off or is no MIDI gives what was found before the break.
+std::set<Instrument> instrumentsPlayed(std::span<const char> midi);
+
+} // namespace zorrimo
