@@ -133,9 +133,8 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
                                clientArea);
     shpSpel->setTwipsGeometry(4920, 360, 4335, 7455);
 
-    imgSpel = named(new TwipsLabel(clientArea), "imgSpel");
+    imgSpel = named(new TwipsPicture(clientArea), "imgSpel");
     imgSpel->setTwipsGeometry(4920, 360, 4335, 7485);
-    imgSpel->setScaledContents(true);
 
     Timer1 = named(new QTimer(this), "Timer1");
     connect(Timer1, &QTimer::timeout, this, &frmPuzzel5::Timer1_Timer);

@@ -11,6 +11,7 @@
 #include "control_array.h"
 #include "qt_cell_labels.h"
 #include "shape_control.h"
+#include "stretched_picture.h"
 #include "twips_placed.h"
 
 class QAction;
@@ -29,6 +30,7 @@ class QtClock;
 class QtEventPump;
 
 using TwipsLabel = TwipsPlaced<QLabel>;
+using TwipsPicture = TwipsPlaced<StretchedPicture>;
 
 // The game screen: the board, the picture beside it, the won banner and the one menu. The
 // state of a game lives in its controls: the captions of lblVakje(0..100) (label 0 holds N),
@@ -91,7 +93,7 @@ public:
     // Controls, front to back as drawn: imgSpel, shpSpel, lblGewonnen, lblVakje, shpSpel2,
     // shpSpel3, lblMoeilijkheid.
     CellLabelArray lblVakje;
-    TwipsLabel* imgSpel = nullptr;
+    TwipsPicture* imgSpel = nullptr;
     ShapeControl* shpSpel = nullptr;
     TwipsLabel* lblGewonnen = nullptr;
     ShapeControl* shpSpel2 = nullptr;

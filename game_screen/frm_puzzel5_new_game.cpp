@@ -19,15 +19,10 @@ constexpr int kPurpleBeginner = 1335;
 constexpr int kPurpleExpert = 1935;
 
 // The picture beside the board. Without it the area stays empty and the game plays on.
-void loadPicture(QLabel* image, const QString& path)
+void loadPicture(StretchedPicture* image, const QString& path)
 {
-    QPixmap picture;
-    if (picture.load(path)) {
-        image->setPixmap(picture);
-        return;
-    }
-    image->clear();
-    qWarning("Zorrimo: the picture %s is missing or unreadable", qPrintable(path));
+    if (!image->load(path))
+        qWarning("Zorrimo: the picture %s is missing or unreadable", qPrintable(path));
 }
 
 } // namespace

@@ -152,15 +152,41 @@ TEST_F(Picture, IsLoadedFromBeeldInTheProgramFolder)
     QFile::remove(picturePath());
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
     form->Form_Load();
-    EXPECT_FALSE(form->imgSpel->pixmap().isNull());
-    EXPECT_TRUE(form->imgSpel->hasScaledContents());
+    ASSERT_FALSE(form->imgSpel->picture().isNull());
+}
+
+TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
+{
+    QFile::remove(picturePath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    form->Form_Load();
+    const QImage source = form->imgSpel->picture().toImage();
+    ASSERT_FALSE(source.isNull());
+
+    for (const int n : {3, 10}) {
+        SCOPED_TRACE(n);
+        form->Grootte = n;
+        form->ZetKaders();
+        const QImage shown = form->imgSpel->grab().toImage();
+        ASSERT_EQ(shown.size(), form->imgSpel->size());
+        // The same spot of the picture at the same share of the frame: the sky, the sun, a balloon,
+        // the hills and the flowers.
+        for (const QPointF at : {QPointF(0.05, 0.05), QPointF(0.87, 0.1), QPointF(0.72, 0.22), QPointF(0.5, 0.8),
+                                 QPointF(0.95, 0.97)}) {
+            const QColor want = source.pixelColor(int(at.x() * source.width()), int(at.y() * source.height()));
+            const QColor got = shown.pixelColor(int(at.x() * shown.width()), int(at.y() * shown.height()));
+            EXPECT_NEAR(got.red(), want.red(), 40) << at.x() << ", " << at.y();
+            EXPECT_NEAR(got.green(), want.green(), 40) << at.x() << ", " << at.y();
+            EXPECT_NEAR(got.blue(), want.blue(), 40) << at.x() << ", " << at.y();
+        }
+    }
 }
 
 TEST_F(Picture, MissingOrUnreadableLeavesTheAreaEmptyAndTheGameGoesOn)
 {
     QFile::remove(picturePath());
     form->Form_Load();
-    EXPECT_TRUE(form->imgSpel->pixmap().isNull());
+    EXPECT_TRUE(form->imgSpel->picture().isNull());
     EXPECT_EQ(form->boardSize(), 3);
 
     QFile garbage(picturePath());
@@ -168,7 +194,7 @@ TEST_F(Picture, MissingOrUnreadableLeavesTheAreaEmptyAndTheGameGoesOn)
     garbage.write("not a picture");
     garbage.close();
     form->Form_Load();
-    EXPECT_TRUE(form->imgSpel->pixmap().isNull());
+    EXPECT_TRUE(form->imgSpel->picture().isNull());
     EXPECT_FALSE(form->lblVakje(9)->isHidden());
 }
 

@@ -10,8 +10,11 @@
 
 namespace {
 
+// Drawn on a 720 x 800 design and written at three quarters of that: the picture is stretched to a
+// frame of at most 603 x 497 px, so more pixels would only cost the game memory.
 constexpr int kWidth = 720;
 constexpr int kHeight = 800;
+constexpr double kScale = 0.75;
 constexpr double kTau = 2 * std::numbers::pi;
 
 void paintSky(QPainter& painter)
@@ -189,9 +192,10 @@ void paintBirds(QPainter& painter)
 
 QImage paintLandscape()
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(int(kWidth * kScale), int(kHeight * kScale), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
 
     paintSky(painter);
     paintSun(painter);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zorrimo {
+
+// A picture control that stretches its picture to its own size, whatever that is.
+//
+// The picture is drawn stretched at every paint rather than kept as a stretched copy, so a picture
+// beside a board that changes width holds one copy of the picture in memory, not two.
+class StretchedPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Loads the picture file. False when it is missing or unreadable; the control is then empty.
+    bool load(const QString& path);
+
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace zorrimo
