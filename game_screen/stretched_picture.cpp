@@ -1,16 +1,17 @@
 #include "stretched_picture.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace zorrimo {
 
 bool StretchedPicture::load(const QString& path)
 {
-    const bool loaded = picture_.load(path);
-    if (!loaded)
-        picture_ = QPixmap();
+    // Read as an image, not through QPixmap's cache, which would keep a second reference to the
+    // picture after the control has gone.
+    picture_ = QPixmap::fromImage(QImage(path));
     update();
-    return loaded;
+    return !picture_.isNull();
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include "twips.h"
 #include "vb_colour.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -58,7 +59,9 @@ void placeLabel(QLabel* label, const LabelDesign& design)
 void showStretched(QLabel* label, const QString& picturePath)
 {
     label->setScaledContents(true);
-    label->setPixmap(QPixmap(picturePath));
+    // Read as an image, not through QPixmap's cache, which would keep the picture in memory after
+    // its screen has gone.
+    label->setPixmap(QPixmap::fromImage(QImage(picturePath)));
 }
 
 } // namespace zorrimo

@@ -171,9 +171,10 @@ TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
         ASSERT_EQ(shown.size(), form->imgSpel->size());
         // The same spot of the picture at the same share of the frame: the sky, the sun, a balloon,
         // the hills and the flowers.
-        for (const QPointF at : {QPointF(0.05, 0.05), QPointF(0.87, 0.1), QPointF(0.72, 0.22), QPointF(0.5, 0.8),
-                                 QPointF(0.95, 0.97)}) {
-            const QColor want = source.pixelColor(int(at.x() * source.width()), int(at.y() * source.height()));
+        for (const QPointF at : {QPointF(0.05, 0.05), QPointF(0.87, 0.1), QPointF(0.72, 0.22),
+                                 QPointF(0.5, 0.8), QPointF(0.95, 0.97)}) {
+            const QColor want =
+                source.pixelColor(int(at.x() * source.width()), int(at.y() * source.height()));
             const QColor got = shown.pixelColor(int(at.x() * shown.width()), int(at.y() * shown.height()));
             EXPECT_NEAR(got.red(), want.red(), 40) << at.x() << ", " << at.y();
             EXPECT_NEAR(got.green(), want.green(), 40) << at.x() << ", " << at.y();
