@@ -56,12 +56,12 @@ void placeLabel(QLabel* label, const LabelDesign& design)
     label->setWordWrap(true);
 }
 
-void showStretched(QLabel* label, const QString& picturePath)
+void showStretched(QLabel* label, const QPixmap& picture)
 {
     label->setScaledContents(true);
-    // Read as an image, not through QPixmap's cache, which would keep the picture in memory after
-    // its screen has gone.
-    label->setPixmap(QPixmap::fromImage(QImage(picturePath)));
+    label->setPixmap(picture);
 }
+
+QPixmap readPicture(const QString& path) { return QPixmap::fromImage(QImage(path)); }
 
 } // namespace zorrimo

@@ -34,7 +34,7 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
     imgKind = new QLabel(this);
     imgKind->setObjectName("imgKind");
     imgKind->setGeometry(twipsToRect(2640, 0, 6375, 6015));
-    showStretched(imgKind, programFolder() + "/Beeld" + "/clown.gif");
+    showStretched(imgKind, readPicture(programFolder() + "/Beeld" + "/clown.gif"));
 
     const QFont font = formFont("Arial", 15.75, kBold);
     Label2 = addLabel(this, {"Label2", 3960, 6120, 1455, 495, "Bedankt. ", colours::kNavy, colours::kPeach,

@@ -30,7 +30,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     imgKavlun = new QLabel(this);
     imgKavlun->setObjectName("imgKavlun");
     imgKavlun->setGeometry(twipsToRect(360, 240, 3240, 2220));
-    showStretched(imgKavlun, makerLogoPath());
+    showStretched(imgKavlun, makerLogo(devicePixelRatio()));
 
     const QFont details = formFont("Arial", 12, kBold);
     lblEmail = addLabel(

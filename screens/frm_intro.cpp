@@ -55,7 +55,7 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
     imgKavlun = new QLabel(FrameIntro);
     imgKavlun->setObjectName("imgKavlun");
     imgKavlun->setGeometry(twipsToRect(120, 240, 3255, 2175));
-    showStretched(imgKavlun, makerLogoPath());
+    showStretched(imgKavlun, makerLogo(devicePixelRatio()));
 
     const QFont title = formFont("Arial", 32.25, kBold);
     const QFont small = formFont("Arial", 9.75, kBold);

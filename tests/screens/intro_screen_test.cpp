@@ -1,5 +1,6 @@
 #include "form_checks.h"
 #include "frm_intro.h"
+#include "maker_logo.h"
 #include "twips.h"
 #include "vb_colour.h"
 
@@ -153,6 +154,24 @@ TEST(IntroScreen, RefusesTheWindowManagersClose)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(showGame.calls, 0);
     delete form;
+}
+
+} // namespace
+
+namespace {
+
+// The intro and the info screen show the logo at most 217 x 148 px; on a screen of twice the pixel
+// density that is twice as many pixels. The logo must never be enlarged there, nor be much larger
+// than needed, since the intro decodes it before it first appears.
+TEST(MakerLogo, FitsTheScreensPixelDensity)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap logo = makerLogo(ratio);
+        EXPECT_GE(logo.width(), 217 * ratio);
+        EXPECT_GE(logo.height(), 148 * ratio);
+        EXPECT_LE(logo.width() * logo.height(), 1.2 * 217 * 148 * ratio * ratio);
+    }
 }
 
 } // namespace

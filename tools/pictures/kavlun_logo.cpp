@@ -53,15 +53,18 @@ void drawEmblem(QPainter& painter, QPointF centre, double size)
 
 } // namespace
 
-QImage drawKavlunLogo()
+QImage drawKavlunLogo(int height)
 {
-    QImage image(440, 294, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kWidth = 440;
+    constexpr int kHeight = 294;
+    QImage image(height * kWidth / kHeight, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(double(image.width()) / kWidth, double(image.height()) / kHeight);
 
-    const QRectF card = QRectF(image.rect()).adjusted(4, 4, -4, -4);
+    const QRectF card = QRectF(0, 0, kWidth, kHeight).adjusted(4, 4, -4, -4);
     QLinearGradient paper(card.topLeft(), card.bottomLeft());
     paper.setColorAt(0, QColor(0xff, 0xff, 0xff));
     paper.setColorAt(1, QColor(0xe8, 0xf0, 0xff));
@@ -77,15 +80,14 @@ QImage drawKavlunLogo()
     name.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     painter.setFont(name);
     painter.setPen(kNavy);
-    painter.drawText(QRectF(0, 160, image.width(), 84), Qt::AlignHCenter | Qt::AlignVCenter, "KAVLUN");
+    painter.drawText(QRectF(0, 160, kWidth, 84), Qt::AlignHCenter | Qt::AlignVCenter, "KAVLUN");
 
     QFont motto("Liberation Sans");
     motto.setPixelSize(25);
     motto.setItalic(true);
     painter.setFont(motto);
     painter.setPen(QColor(0x4a, 0x5f, 0x8f));
-    painter.drawText(QRectF(0, 238, image.width(), 36), Qt::AlignHCenter | Qt::AlignVCenter,
-                     "educatieve software");
+    painter.drawText(QRectF(0, 238, kWidth, 36), Qt::AlignHCenter | Qt::AlignVCenter, "educatieve software");
     return image;
 }
 

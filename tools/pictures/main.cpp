@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+// The logo's height on the screens that show it: the info screen's label is 148 px high.
+constexpr int kLogoHeight = 148;
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,7 +27,8 @@ int main(int argc, char** argv)
     }
     const bool written = paintLandscape().save(out.filePath("Beeld/fladoor5.jpg"), "JPG", 90) &&
                          paintTileIcon().save(out.filePath("icons/icon.png")) &&
-                         drawKavlunLogo().save(out.filePath("logo/kavlun.png")) &&
+                         drawKavlunLogo(kLogoHeight).save(out.filePath("logo/kavlun.png")) &&
+                         drawKavlunLogo(2 * kLogoHeight).save(out.filePath("logo/kavlun@2x.png")) &&
                          drawKavlunIcon().save(out.filePath("logo/kavlun-icon.png")) &&
                          drawClown().save(out.filePath("clown.png"));
     if (!written) {

@@ -10,8 +10,9 @@ QImage paintLandscape();
 // The game's window icon: four number tiles, 2 x 2, around a turning arrow.
 QImage paintTileIcon();
 
-// The maker's logo: its emblem, two by two squares turning, over the name KAVLUN.
-QImage drawKavlunLogo();
+// The maker's logo, `height` pixels high: its emblem, two by two squares turning, over the name
+// KAVLUN.
+QImage drawKavlunLogo(int height);
 
 // The emblem alone, square, as a window icon.
 QImage drawKavlunIcon();
