@@ -50,6 +50,8 @@ const Library* load()
     find(l.fluid_player_get_total_ticks, "fluid_player_get_total_ticks");
     find(l.new_fluid_audio_driver, "new_fluid_audio_driver");
     find(l.delete_fluid_audio_driver, "delete_fluid_audio_driver");
+    l.snd_lib_error_set_handler = reinterpret_cast<decltype(l.snd_lib_error_set_handler)>(
+        dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
     return found ? &library : nullptr;
 }
 

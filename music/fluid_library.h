@@ -1,5 +1,6 @@
 #pragma once
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 namespace zorrimo::fluid {
@@ -34,6 +35,8 @@ struct Library {
     decltype(&::fluid_player_get_total_ticks) fluid_player_get_total_ticks;
     decltype(&::new_fluid_audio_driver) new_fluid_audio_driver;
     decltype(&::delete_fluid_audio_driver) delete_fluid_audio_driver;
+    // ALSA, which FluidSynth brings along; null when it was built without.
+    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler;
 };
 
 // FluidSynth, loaded on the first call; null when the library or one of its functions cannot be

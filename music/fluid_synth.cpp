@@ -3,8 +3,6 @@
 #include "fluid_library.h"
 #include "subset_loader.h"
 
-#include <alsa/asoundlib.h>
-
 #include <array>
 
 namespace zorrimo::fluid {
@@ -17,7 +15,8 @@ void quietSoundLibraries()
 {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluidsynth().fluid_set_log_function(level, nullptr, nullptr);
-    snd_lib_error_set_handler(&ignoreAlsaError);
+    if (fluidsynth().snd_lib_error_set_handler)
+        fluidsynth().snd_lib_error_set_handler(&ignoreAlsaError);
 }
 
 // Null when FluidSynth cannot be loaded; everything else is made from settings.
