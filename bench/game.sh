@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Figures for the staged game (build/zorrimo/) on its own Xvfb, each the median of RUNS runs (default 5):
-#   - launch until the intro is mapped and painted, timed by bench/x_probe from outside the program;
+#   - launch until the intro is mapped and painted, timed by bench/x_probe from outside the program,
+#     beside a bare Qt panel of the same size (bench/bare_window) launched in turn;
 #   - a level change to 10 x 10 and one press without the slide's hold, timed inside the program by
 #     bench/slide_timing (its own medians);
 #   - a press until the first pixel on screen changes, sent through XTest by bench/x_probe;
-#   - the process's peak memory (VmHWM) and its CPU over 10 s idle with the music on, then off;
+#   - the process's peak memory (VmHWM) and its CPU over 10 s idle with the music on, then off,
+#     and the peak memory of a bare maximised Qt window for comparison;
 #   - the same without a sound device, as on this machine: the game plays on in silence.
 # Run by hand after a build: bench/game.sh (BUILD names the build folder, RUNS the number of runs).
 #
@@ -21,11 +23,12 @@ fi
 
 build=${BUILD:-build}
 runs=${RUNS:-5}
-cmake --build "$build" -j2 --target zorrimo stage x_probe slide_timing file_audio_driver >/dev/null
+cmake --build "$build" -j2 --target zorrimo stage x_probe slide_timing file_audio_driver bare_window >/dev/null
 root=$PWD
 stage="$root/$build/zorrimo"
 probe="$root/$build/bench/x_probe"
 file_audio="$root/$build/bench/libfile_audio_driver.so"
+bare_window="$root/$build/bench/bare_window"
 game_title='PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE'
 ticks_per_second=$(getconf CLK_TCK)
 
@@ -108,17 +111,22 @@ toggle_music() {
 
 echo "== $runs runs each on Xvfb $DISPLAY (1280x1024), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# The game and a bare Qt panel of the same size, launched in turn, so both meet the same load.
 mapped=()
 painted=()
+bare_painted=()
 for _ in $(seq "$runs"); do
   line=$(cd "$stage" && "$probe" launch ./zorrimo)
   mapped+=("$(awk '{ print $2 }' <<<"$line")")
   painted+=("$(awk '{ print $5 }' <<<"$line")")
+  bare_painted+=("$("$probe" launch "$bare_window" panel | awk '{ print $5 }')")
 done
 printf 'launch until the intro is mapped:   %6.1f ms (runs: %s)\n' \
   "$(printf '%s\n' "${mapped[@]}" | median)" "${mapped[*]}"
 printf 'launch until the intro is painted:  %6.1f ms (runs: %s)\n' \
   "$(printf '%s\n' "${painted[@]}" | median)" "${painted[*]}"
+printf '   a bare Qt panel, painted:        %6.1f ms (runs: %s)\n' \
+  "$(printf '%s\n' "${bare_painted[@]}" | median)" "${bare_painted[*]}"
 
 echo
 echo "== Inside the program (bench/slide_timing)"
@@ -161,6 +169,18 @@ printf 'CPU over 10 s idle, music on:       %6.2f %% of one core (runs: %s)\n' \
   "$(printf '%s\n' "${cpu_on[@]}" | median)" "${cpu_on[*]}"
 printf 'CPU over 10 s idle, music off:      %6.2f %% of one core (runs: %s)\n' \
   "$(printf '%s\n' "${cpu_off[@]}" | median)" "${cpu_off[*]}"
+
+bare_peak=()
+for _ in $(seq "$runs"); do
+  "$bare_window" maximised &
+  game_pid=$!
+  xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null
+  sleep 2
+  bare_peak+=("$(status_kib VmHWM)")
+  stop_game
+done
+printf '   a bare maximised Qt window:      %6.1f MB (runs, KiB: %s)\n' \
+  "$(printf '%s\n' "${bare_peak[@]}" | median | awk '{ print $1 / 1024 }')" "${bare_peak[*]}"
 
 echo
 echo "== The same without a sound device (the music cannot start; the soundfont is loaded)"
