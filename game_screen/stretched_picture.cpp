@@ -1,9 +1,31 @@
 #include "stretched_picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 
 namespace zorrimo {
+
+namespace {
+
+QAccessibleInterface* accessiblePicture(const QString&, QObject* object)
+{
+    if (auto* picture = qobject_cast<StretchedPicture*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+StretchedPicture::StretchedPicture(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessiblePicture);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
 
 bool StretchedPicture::load(const QString& path)
 {

@@ -8,10 +8,13 @@ namespace zorrimo {
 // A picture control that stretches its picture to its own size, whatever that is.
 //
 // The picture is drawn stretched at every paint rather than kept as a stretched copy, so a picture
-// beside a board that changes width holds one copy of the picture in memory, not two.
+// beside a board that changes width holds one copy of the picture in memory, not two. Assistive
+// tools see it as a graphic.
 class StretchedPicture : public QWidget {
+    Q_OBJECT
+
 public:
-    using QWidget::QWidget;
+    explicit StretchedPicture(QWidget* parent = nullptr);
 
     // Loads the picture file. False when it is missing or unreadable; the control is then empty.
     bool load(const QString& path);

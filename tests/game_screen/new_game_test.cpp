@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,6 +154,9 @@ TEST_F(Picture, IsLoadedFromBeeldInTheProgramFolder)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
     form->Form_Load();
     ASSERT_FALSE(form->imgSpel->picture().isNull());
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->imgSpel);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic) << "assistive tools see a picture";
 }
 
 TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
