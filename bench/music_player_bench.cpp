@@ -97,8 +97,8 @@ int play(const std::string& tune)
     options.audioDrivers = {"file"};
     options.audioFile = "/dev/null";
     FluidSynthPlayer player(options);
-    std::printf("RSS with synth and soundfont:       %6ld KiB\n", rssKiB());
     player.setFileName(tune);
+    std::printf("RSS with the tune set (synth, soundfont): %6ld KiB\n", rssKiB());
     player.play();
     if (player.playState() != MediaPlayer::kPlaying) {
         std::printf("the tune does not play\n");
