@@ -1,6 +1,8 @@
 #include "soundfont_subset.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -85,11 +87,6 @@ constexpr std::size_t kGeneratorOperator = 0;
 constexpr std::size_t kGeneratorAmount = 2;
 constexpr std::uint32_t kInstrumentGenerator = 41;
 
-// The new tables, filled record by record.
-struct Tables {
-    std::string phdr, pbag, pmod, pgen, inst, ibag, imod, igen;
-};
-
 std::uint32_t recordsIn(const std::string& table, std::size_t recordSize)
 {
     return static_cast<std::uint32_t>(table.size() / recordSize);
@@ -104,10 +101,63 @@ std::string withWord(std::string_view record, std::size_t at, std::uint32_t valu
     return copy;
 }
 
-void appendBag(std::string& bags, const std::string& generators, const std::string& modulators)
+// One level of a soundfont, the presets or the instruments: the headers, their zones, and the
+// zones' generators and modulators.
+struct Level {
+    const Table& headers;
+    std::size_t bagField; // where a header holds the index of its first zone
+    const Table& bags;
+    const Table& generators;
+    const Table& modulators;
+};
+
+// A level as it is cut: its four tables, filled record by record.
+struct CutLevel {
+    std::string headers, bags, generators, modulators;
+
+    void appendBag()
+    {
+        putLe16(bags, recordsIn(generators, 4));
+        putLe16(bags, recordsIn(modulators, 10));
+    }
+};
+
+// What a generator becomes in the cut; nullopt when it cannot be kept.
+using GeneratorCopy = std::function<std::optional<std::string>(std::string_view)>;
+
+// Copies header `h` with its zones into `out`, each generator through `copy`. False when an index
+// runs off its table or a generator cannot be kept.
+bool copyWithZones(const Level& in, std::size_t h, CutLevel& out, const GeneratorCopy& copy)
 {
-    putLe16(bags, recordsIn(generators, 4));
-    putLe16(bags, recordsIn(modulators, 10));
+    const auto zones = rangeOf(in.headers, h, in.bagField, in.bags);
+    if (!zones)
+        return false;
+    out.headers += withWord(in.headers.record(h), in.bagField, recordsIn(out.bags, 4));
+    for (std::size_t z = zones->first; z < zones->last; ++z) {
+        const auto generators = rangeOf(in.bags, z, kBagGenerator, in.generators);
+        const auto modulators = rangeOf(in.bags, z, kBagModulator, in.modulators);
+        if (!generators || !modulators)
+            return false;
+        out.appendBag();
+        for (std::size_t m = modulators->first; m < modulators->last; ++m)
+            out.modulators += in.modulators.record(m);
+        for (std::size_t g = generators->first; g < generators->last; ++g) {
+            const std::optional<std::string> kept = copy(in.generators.record(g));
+            if (!kept)
+                return false;
+            out.generators += *kept;
+        }
+    }
+    return true;
+}
+
+// The terminal records, pointing just past the last real one.
+void close(const Level& in, CutLevel& out)
+{
+    out.headers += withWord(in.headers.record(in.headers.count() - 1), in.bagField, recordsIn(out.bags, 4));
+    out.appendBag();
+    out.modulators += in.modulators.record(in.modulators.count() - 1);
+    out.generators += in.generators.record(in.generators.count() - 1);
 }
 
 // The "pdta" list holding only `presets` and the instruments they use; nullopt when no preset is
@@ -134,82 +184,43 @@ std::optional<std::string> cutTables(const std::map<std::string, std::string_vie
             return std::nullopt;
         in.emplace(name, table);
     }
-    const Table& phdr = in.at("phdr");
-    const Table& pbag = in.at("pbag");
-    const Table& pmod = in.at("pmod");
-    const Table& pgen = in.at("pgen");
-    const Table& inst = in.at("inst");
-    const Table& ibag = in.at("ibag");
-    const Table& imod = in.at("imod");
-    const Table& igen = in.at("igen");
+    const Level presetLevel{in.at("phdr"), kPresetBag, in.at("pbag"), in.at("pgen"), in.at("pmod")};
+    const Level instrumentLevel{in.at("inst"), kInstrumentBag, in.at("ibag"), in.at("igen"), in.at("imod")};
 
-    Tables out;
-    std::vector<std::size_t> instruments; // old indexes, in their new order
-    auto newInstrumentIndex = [&instruments](std::size_t old) {
-        for (std::size_t i = 0; i < instruments.size(); ++i)
-            if (instruments[i] == old)
-                return i;
-        instruments.push_back(old);
-        return instruments.size() - 1;
+    // Instruments get new numbers in the order the presets use them.
+    std::vector<std::size_t> instruments; // old numbers, in their new order
+    const GeneratorCopy renumberInstrument = [&](std::string_view generator) -> std::optional<std::string> {
+        if (le16(generator, kGeneratorOperator) != kInstrumentGenerator)
+            return std::string(generator);
+        const std::size_t old = le16(generator, kGeneratorAmount);
+        if (old + 1 >= instrumentLevel.headers.count())
+            return std::nullopt;
+        auto found = std::find(instruments.begin(), instruments.end(), old);
+        if (found == instruments.end())
+            found = instruments.insert(instruments.end(), old);
+        return withWord(generator, kGeneratorAmount, static_cast<std::uint32_t>(found - instruments.begin()));
+    };
+    const GeneratorCopy asItIs = [](std::string_view generator) {
+        return std::optional<std::string>(generator);
     };
 
+    CutLevel cutPresets;
+    const Table& phdr = presetLevel.headers;
     for (std::size_t p = 0; p + 1 < phdr.count(); ++p) {
-        if (!presets.contains(
-                {static_cast<int>(phdr.word(p, kPresetBank)), static_cast<int>(phdr.word(p, kPresetNumber))}))
-            continue;
-        const auto bags = rangeOf(phdr, p, kPresetBag, pbag);
-        if (!bags)
+        const Instrument preset{static_cast<int>(phdr.word(p, kPresetBank)),
+                                static_cast<int>(phdr.word(p, kPresetNumber))};
+        if (presets.contains(preset) && !copyWithZones(presetLevel, p, cutPresets, renumberInstrument))
             return std::nullopt;
-        out.phdr += withWord(phdr.record(p), kPresetBag, recordsIn(out.pbag, 4));
-        for (std::size_t b = bags->first; b < bags->last; ++b) {
-            const auto generators = rangeOf(pbag, b, kBagGenerator, pgen);
-            const auto modulators = rangeOf(pbag, b, kBagModulator, pmod);
-            if (!generators || !modulators)
-                return std::nullopt;
-            appendBag(out.pbag, out.pgen, out.pmod);
-            for (std::size_t m = modulators->first; m < modulators->last; ++m)
-                out.pmod += pmod.record(m);
-            for (std::size_t g = generators->first; g < generators->last; ++g) {
-                if (pgen.word(g, kGeneratorOperator) != kInstrumentGenerator) {
-                    out.pgen += pgen.record(g);
-                    continue;
-                }
-                const std::size_t old = pgen.word(g, kGeneratorAmount);
-                if (old + 1 >= inst.count())
-                    return std::nullopt;
-                out.pgen += withWord(pgen.record(g), kGeneratorAmount, newInstrumentIndex(old));
-            }
-        }
     }
-    if (out.phdr.empty())
+    if (cutPresets.headers.empty())
         return std::nullopt;
-
+    CutLevel cutInstruments;
     for (const std::size_t i : instruments) {
-        const auto bags = rangeOf(inst, i, kInstrumentBag, ibag);
-        if (!bags)
+        if (!copyWithZones(instrumentLevel, i, cutInstruments, asItIs))
             return std::nullopt;
-        out.inst += withWord(inst.record(i), kInstrumentBag, recordsIn(out.ibag, 4));
-        for (std::size_t b = bags->first; b < bags->last; ++b) {
-            const auto generators = rangeOf(ibag, b, kBagGenerator, igen);
-            const auto modulators = rangeOf(ibag, b, kBagModulator, imod);
-            if (!generators || !modulators)
-                return std::nullopt;
-            appendBag(out.ibag, out.igen, out.imod);
-            out.imod +=
-                imod.all().substr(modulators->first * 10, (modulators->last - modulators->first) * 10);
-            out.igen += igen.all().substr(generators->first * 4, (generators->last - generators->first) * 4);
-        }
     }
-
-    // The terminal records, pointing just past the last real one.
-    out.phdr += withWord(phdr.record(phdr.count() - 1), kPresetBag, recordsIn(out.pbag, 4));
-    appendBag(out.pbag, out.pgen, out.pmod);
-    out.pmod += pmod.record(pmod.count() - 1);
-    out.pgen += pgen.record(pgen.count() - 1);
-    out.inst += withWord(inst.record(inst.count() - 1), kInstrumentBag, recordsIn(out.ibag, 4));
-    appendBag(out.ibag, out.igen, out.imod);
-    out.imod += imod.record(imod.count() - 1);
-    out.igen += igen.record(igen.count() - 1);
+    close(presetLevel, cutPresets);
+    close(instrumentLevel, cutInstruments);
 
     std::string list = "pdta";
     auto appendChunk = [&list](const char* name, std::string_view data) {
@@ -217,14 +228,14 @@ std::optional<std::string> cutTables(const std::map<std::string, std::string_vie
         putLe32(list, static_cast<std::uint32_t>(data.size()));
         list += data;
     };
-    appendChunk("phdr", out.phdr);
-    appendChunk("pbag", out.pbag);
-    appendChunk("pmod", out.pmod);
-    appendChunk("pgen", out.pgen);
-    appendChunk("inst", out.inst);
-    appendChunk("ibag", out.ibag);
-    appendChunk("imod", out.imod);
-    appendChunk("igen", out.igen);
+    appendChunk("phdr", cutPresets.headers);
+    appendChunk("pbag", cutPresets.bags);
+    appendChunk("pmod", cutPresets.modulators);
+    appendChunk("pgen", cutPresets.generators);
+    appendChunk("inst", cutInstruments.headers);
+    appendChunk("ibag", cutInstruments.bags);
+    appendChunk("imod", cutInstruments.modulators);
+    appendChunk("igen", cutInstruments.generators);
     // The sample headers stay as they are: the samples keep their places and their numbers.
     appendChunk("shdr", in.at("shdr").all());
     std::string chunk = "LIST";
