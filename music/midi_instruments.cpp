@@ -107,17 +107,19 @@ void readTrack(std::span<const char> track, std::vector<ChannelEvent>& events)
         if (!delta || !first)
             return;
         tick += *delta;
+        if (*first >= 0xF0) {
+            // Meta events carry a type byte; system exclusive events only their length. Neither
+            // becomes the running status: a file that leans on it afterwards runs on the last
+            // channel status, as lenient players read it.
+            if (*first == 0xFF && !in.byte())
+                return;
+            const auto length = in.variableLength();
+            if (!length || !in.skip(*length))
+                return;
+            continue;
+        }
         if (*first >= 0x80) {
             status = *first;
-            if (status >= 0xF0) {
-                // Meta events carry a type byte; system exclusive events only their length.
-                if (status == 0xFF && !in.byte())
-                    return;
-                const auto length = in.variableLength();
-                if (!length || !in.skip(*length))
-                    return;
-                continue;
-            }
             first = in.byte();
             if (!first)
                 return;

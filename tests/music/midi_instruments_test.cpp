@@ -56,6 +56,9 @@ TEST(InstrumentsPlayed, FollowsProgramsBanksAndThePercussionChannel)
           {0, {0xFF, 0x01, 2, 'h', 'i'}},
           {0, {0x91, 40, 100}}},
          {{0, 32}}},
+        {"running status carries over a meta event",
+         {{0, {0xC4, 40}}, {0, {0x94, 60, 0}}, {0, {0xFF, 0x06, 1, 'x'}}, {10, {60, 100}}},
+         {{0, 40}}},
         {"programs without notes sound nothing", {{0, {0xC0, 1}}, {0, {0xC1, 2}}, {0, {0xD0, 64}}}, {}},
     };
     for (const Case& c : cases) {
