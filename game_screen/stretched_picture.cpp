@@ -1,8 +1,9 @@
 #include "stretched_picture.h"
 
+#include "picture_file.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QImage>
 #include <QPainter>
 
 namespace zorrimo {
@@ -29,9 +30,7 @@ StretchedPicture::StretchedPicture(QWidget* parent) : QWidget(parent)
 
 bool StretchedPicture::load(const QString& path)
 {
-    // Read as an image, not through QPixmap's cache, which would keep a second reference to the
-    // picture after the control has gone.
-    picture_ = QPixmap::fromImage(QImage(path));
+    picture_ = readPicture(path);
     update();
     return !picture_.isNull();
 }

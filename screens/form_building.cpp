@@ -3,7 +3,6 @@
 #include "twips.h"
 #include "vb_colour.h"
 
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -61,7 +60,5 @@ void showStretched(QLabel* label, const QPixmap& picture)
     label->setScaledContents(true);
     label->setPixmap(picture);
 }
-
-QPixmap readPicture(const QString& path) { return QPixmap::fromImage(QImage(path)); }
 
 } // namespace zorrimo

@@ -52,8 +52,4 @@ template <typename Label = QLabel> Label* addLabel(QWidget* parent, const LabelD
 // Fills `label` with `picture`, stretched to the label's size.
 void showStretched(QLabel* label, const QPixmap& picture);
 
-// A picture file, read as an image rather than through QPixmap's cache, which would keep the
-// picture in memory after its screen has gone. Null when the file is missing or unreadable.
-QPixmap readPicture(const QString& path);
-
 } // namespace zorrimo

@@ -3,6 +3,7 @@
 #include "folders.h"
 #include "form_building.h"
 #include "phrase_label.h"
+#include "picture_file.h"
 #include "twips.h"
 #include "vb_colour.h"
 #include "window_style.h"
