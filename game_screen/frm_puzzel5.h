@@ -139,6 +139,7 @@ private:
     double difficulty() const;
     void setPurpleField(bool beginner);
     void unload();
+    void standIn(QWidget* (SideScreens::*show)());
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};

@@ -12,23 +12,18 @@ namespace zorrimo {
 // Help and info stand in for the game screen until their own button shows it again; the game
 // stays as it is meanwhile. Without a screen to stand in, the game screen stays: the player
 // is never left without a window.
-void frmPuzzel5::mnuHelp_Click()
+void frmPuzzel5::standIn(QWidget* (SideScreens::*show)())
 {
     if (!sideScreens_)
         return;
-    AnderScherm = sideScreens_->showHelp();
+    AnderScherm = (sideScreens_->*show)();
     if (AnderScherm)
         hide();
 }
 
-void frmPuzzel5::mnuInfo_Click()
-{
-    if (!sideScreens_)
-        return;
-    AnderScherm = sideScreens_->showInfo();
-    if (AnderScherm)
-        hide();
-}
+void frmPuzzel5::mnuHelp_Click() { standIn(&SideScreens::showHelp); }
+
+void frmPuzzel5::mnuInfo_Click() { standIn(&SideScreens::showInfo); }
 
 // The intro stands over the game screen, which stays usable behind it.
 void frmPuzzel5::mnuIntro_Click()

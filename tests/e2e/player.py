@@ -224,6 +224,13 @@ class Game:
     def press_menu(self, caption):
         return press(self.menu_item(caption))
 
+    def switch_to(self, caption, title):
+        """Presses the menu item that puts another screen in the game screen's place; that screen,
+        once it is the only window."""
+        self.press_menu(caption)
+        self.wait_for_titles([title])
+        return self.window(title)
+
     # --- buttons and message boxes ---------------------------------------------------------
     def press_button(self, window, caption):
         button = wait_for(f"the button '{caption}'",

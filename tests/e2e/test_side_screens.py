@@ -46,9 +46,7 @@ class SideScreens(GameTest):
         self.start_game_screen()
         game = self.game
         before = self.game_as_it_stands()
-        game.press_menu("Hulp bij dit spel")
-        game.wait_for_titles([HELP_TITLE])
-        help_screen = game.window(HELP_TITLE)
+        help_screen = game.switch_to("Hulp bij dit spel", HELP_TITLE)
         self.assertIn(START_EXPLANATION, game.texts(help_screen))
 
         cells = example_cells(help_screen)
@@ -77,9 +75,7 @@ class SideScreens(GameTest):
         self.start_game_screen()
         game = self.game
         before = self.game_as_it_stands()
-        game.press_menu("Info KAVLUN")
-        game.wait_for_titles([INFO_TITLE])
-        info = game.window(INFO_TITLE)
+        info = game.switch_to("Info KAVLUN", INFO_TITLE)
         self.assertLessEqual({"E-mail : ", "Website : ", "GEBRUIKSOVEREENKOMST"}, set(game.texts(info)))
         agreement = game.find(info, pyatspi.ROLE_TEXT)
         self.assertGreater(agreement.queryText().characterCount, 1000, "the agreement can be read")

@@ -57,9 +57,7 @@ class StartAndStop(GameTest):
         self.start_game_screen()
         game = self.game
         pressed = time.monotonic()
-        game.press_menu("Stoppen")
-        game.wait_for_titles([END_TITLE])
-        end = game.window(END_TITLE)
+        end = game.switch_to("Stoppen", END_TITLE)
         self.assertEqual(game.texts(end), GOODBYE_TEXTS)
         self.assertEqual(game.pictures(end), 1, "the clown")
         self.snapshot("end")
