@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "colour_value.h"
 #include "control_colours.h"
-#include "vb_colour.h"
 
 namespace zorrimo {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "vb_colour.h"
+#include "colour_value.h"
 
 namespace zorrimo {
 
@@ -13,7 +13,7 @@ namespace zorrimo {
 inline void setBackColour(QWidget* control, std::uint32_t colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, vbColour(colour));
+    palette.setColor(QPalette::Window, colourValue(colour));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
@@ -22,7 +22,7 @@ inline void setBackColour(QWidget* control, std::uint32_t colour)
 inline void setForeColour(QWidget* control, std::uint32_t colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, vbColour(colour));
+    palette.setColor(QPalette::WindowText, colourValue(colour));
     control->setPalette(palette);
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "colour_value.h"
 #include "control_colours.h"
 #include "media_player.h"
 #include "qt_clock.h"
@@ -13,7 +14,6 @@
 #include "rotatie.h"
 #include "slide_painter.h"
 #include "text_number.h"
-#include "vb_colour.h"
 #include "window_style.h"
 
 namespace zorrimo {

@@ -1,9 +1,9 @@
 #include <QTimer>
 
+#include "colour_value.h"
 #include "control_colours.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
-#include "vb_colour.h"
 
 namespace zorrimo {
 
@@ -43,7 +43,7 @@ void frmPuzzel5::ToonGewonnen()
 
 void frmPuzzel5::Timer1_Timer()
 {
-    const bool red = foreColour(lblGewonnen) == vbColour(colours::kRed);
+    const bool red = foreColour(lblGewonnen) == colourValue(colours::kRed);
     setForeColour(lblGewonnen, red ? colours::kBlue : colours::kRed);
 }
 

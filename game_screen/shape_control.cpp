@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "vb_colour.h"
+#include "colour_value.h"
 
 namespace zorrimo {
 
@@ -17,13 +17,13 @@ void ShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (style_.backColour)
-        painter.fillRect(rect(), vbColour(*style_.backColour));
+        painter.fillRect(rect(), colourValue(*style_.backColour));
     if (style_.fillColour)
-        painter.fillRect(rect(), vbColour(*style_.fillColour));
+        painter.fillRect(rect(), colourValue(*style_.fillColour));
     const int border = std::min({style_.borderWidth, width() / 2, height() / 2});
     if (border <= 0)
         return;
-    const QColor colour = vbColour(style_.borderColour);
+    const QColor colour = colourValue(style_.borderColour);
     const QRect r = rect();
     painter.fillRect(r.left(), r.top(), r.width(), border, colour);
     painter.fillRect(r.left(), r.bottom() - border + 1, r.width(), border, colour);

@@ -1,7 +1,7 @@
 #include "form_building.h"
 
+#include "colour_value.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -20,15 +20,15 @@ QFont formFont(const QString& family, double points, int style)
 void setColours(QWidget* control, std::uint32_t textColour, std::uint32_t backColour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, vbColour(textColour));
-    palette.setColor(QPalette::Window, vbColour(backColour));
+    palette.setColor(QPalette::WindowText, colourValue(textColour));
+    palette.setColor(QPalette::Window, colourValue(backColour));
     control->setPalette(palette);
 }
 
 void setTextColour(QWidget* control, std::uint32_t textColour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, vbColour(textColour));
+    palette.setColor(QPalette::WindowText, colourValue(textColour));
     control->setPalette(palette);
 }
 
@@ -36,7 +36,7 @@ void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour)
 {
     form->setWindowTitle(caption);
     QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, vbColour(backColour));
+    palette.setColor(QPalette::Window, colourValue(backColour));
     form->setPalette(palette);
     form->setAutoFillBackground(true);
     form->setAttribute(Qt::WA_DeleteOnClose);

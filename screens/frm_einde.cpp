@@ -1,11 +1,11 @@
 #include "frm_einde.h"
 
+#include "colour_value.h"
 #include "folders.h"
 #include "form_building.h"
 #include "phrase_label.h"
 #include "picture_file.h"
 #include "twips.h"
-#include "vb_colour.h"
 #include "window_style.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "frm_gebruik.h"
 
+#include "colour_value.h"
 #include "form_building.h"
 #include "maker_logo.h"
 #include "twips.h"
 #include "usage_agreement.h"
-#include "vb_colour.h"
 #include "window_style.h"
 #include "wrapping_button.h"
 
@@ -55,7 +55,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = Text2->palette();
-    palette.setColor(QPalette::Base, vbColour(colours::kLightYellow));
+    palette.setColor(QPalette::Base, colourValue(colours::kLightYellow));
     Text2->setPalette(palette);
 
     cmdSluit = new WrappingButton("Ik heb de overeenkomst gelezen en ga &akkoord", this);

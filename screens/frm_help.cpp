@@ -1,11 +1,11 @@
 #include "frm_help.h"
 
 #include "click_label.h"
+#include "colour_value.h"
 #include "form_building.h"
 #include "message_box.h"
 #include "rectangle_shape.h"
 #include "twips.h"
-#include "vb_colour.h"
 #include "window_style.h"
 
 #include <QCloseEvent>
@@ -169,10 +169,10 @@ ClickLabel*& frmHelp::cell(int number)
 void frmHelp::buildBoard()
 {
     // Made back to front: the yellow field, the purple field, the cells, the red outline.
-    Shape1 = new RectangleShape(vbColour(colours::kBlack), 1, vbColour(colours::kLightYellow), this);
+    Shape1 = new RectangleShape(colourValue(colours::kBlack), 1, colourValue(colours::kLightYellow), this);
     Shape1->setObjectName("Shape1");
     Shape1->setGeometry(twipsToRect(360, 2400, 1935, 2535));
-    Shape2 = new RectangleShape(vbColour(colours::kBlack), 1, vbColour(colours::kMagenta), this);
+    Shape2 = new RectangleShape(colourValue(colours::kBlack), 1, colourValue(colours::kMagenta), this);
     Shape2->setObjectName("Shape2");
     Shape2->setGeometry(twipsToRect(360, 2400, 1215, 1215));
 
@@ -195,7 +195,7 @@ void frmHelp::buildBoard()
     for (int step = 1; step <= int(kSteps.size()); ++step)
         connect(cell(kSteps[step - 1].clicked), &ClickLabel::clicked, this, [this, step] { takeStep(step); });
 
-    shpVierkant = new RectangleShape(vbColour(colours::kRed), 3, std::nullopt, this);
+    shpVierkant = new RectangleShape(colourValue(colours::kRed), 3, std::nullopt, this);
     shpVierkant->setObjectName("shpVierkant");
     shpVierkant->setGeometry(twipsToRect(kSquareStartLeft, kSquareStartTop, 1095, 1095));
 }
@@ -250,7 +250,7 @@ void frmHelp::buildButtons()
     cmdMenu->setGeometry(twipsToRect(1560, 7440, 1215, 615));
     cmdMenu->setFont(font);
     QPalette palette = cmdMenu->palette();
-    palette.setColor(QPalette::Button, vbColour(0x00FFC0C0));
+    palette.setColor(QPalette::Button, colourValue(0x00FFC0C0));
     cmdMenu->setPalette(palette);
     connect(cmdMenu, &QPushButton::clicked, this, &frmHelp::cmdMenu_Click);
 
@@ -259,7 +259,7 @@ void frmHelp::buildButtons()
     Command1->setGeometry(twipsToRect(5400, 7440, 1455, 615));
     Command1->setFont(font);
     palette = Command1->palette();
-    palette.setColor(QPalette::Button, vbColour(0x00C0C0C0));
+    palette.setColor(QPalette::Button, colourValue(0x00C0C0C0));
     Command1->setPalette(palette);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -286,7 +286,7 @@ void frmHelp::takeStep(int number)
 
 void frmHelp::Timer1_Timer()
 {
-    const bool red = lblUitleg2->palette().color(QPalette::WindowText) == vbColour(colours::kRed);
+    const bool red = lblUitleg2->palette().color(QPalette::WindowText) == colourValue(colours::kRed);
     setTextColour(lblUitleg2, red ? colours::kBlue : colours::kRed);
 }
 

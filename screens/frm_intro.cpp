@@ -1,9 +1,9 @@
 #include "frm_intro.h"
 
+#include "colour_value.h"
 #include "form_building.h"
 #include "maker_logo.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 #include <QCloseEvent>
 #include <QFrame>

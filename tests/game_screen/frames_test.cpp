@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 
+#include "colour_value.h"
 #include "game_screen_fixture.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 namespace zorrimo::test {
 namespace {
@@ -92,7 +92,7 @@ protected:
     void setColour(std::uint32_t value)
     {
         QPalette palette = form->lblGewonnen->palette();
-        palette.setColor(QPalette::WindowText, vbColour(value));
+        palette.setColor(QPalette::WindowText, colourValue(value));
         form->lblGewonnen->setPalette(palette);
     }
     void expectShown() const
@@ -133,8 +133,8 @@ TEST_F(Banner, HoldsEveryWonMessageWhole)
 
 TEST_F(Banner, BlinksBetweenRedAndBlueAndTurnsAnyOtherColourRed)
 {
-    const QColor red = vbColour(0x000000FF);
-    const QColor blue = vbColour(0x00FF0000);
+    const QColor red = colourValue(0x000000FF);
+    const QColor blue = colourValue(0x00FF0000);
     EXPECT_EQ(colour(), red);
     form->Timer1_Timer();
     EXPECT_EQ(colour(), blue);
@@ -151,7 +151,7 @@ TEST_F(Banner, TheTimerDrivesTheBlink)
     form->ToonGewonnen();
     form->Timer1->start(0); // tick on the next pass of the event loop instead of in 500 ms
     QCoreApplication::processEvents();
-    EXPECT_EQ(colour(), vbColour(0x00FF0000));
+    EXPECT_EQ(colour(), colourValue(0x00FF0000));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "colour_value.h"
 #include "form_checks.h"
 #include "frm_einde.h"
 #include "phrase_label.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ TEST(EndScreen, PictureAndGoodbye)
     frmEinde form([] {});
     EXPECT_EQ(form.objectName(), "frmEinde");
     EXPECT_EQ(form.windowTitle(), "PLIMOSA");
-    EXPECT_EQ(form.palette().color(QPalette::Window), vbColour(kPeach));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kPeach));
     expectNoControlBox(&form);
 
     const QLabel* picture = onlyChild<QLabel>(&form, "imgKind");

@@ -1,9 +1,9 @@
 #include "click_label.h"
+#include "colour_value.h"
 #include "form_checks.h"
 #include "frm_help.h"
 #include "rectangle_shape.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -176,8 +176,8 @@ TEST_F(GuidedExample, WhenTheOneIsHomeNoCellReactsAndTheClosingLineBlinks)
             clickOn(*form, cell);
     expectSameState(stateOf(*form), done);
 
-    const QColor red = vbColour(0x000000FF);
-    const QColor blue = vbColour(0x00FF0000);
+    const QColor red = colourValue(0x000000FF);
+    const QColor blue = colourValue(0x00FF0000);
     EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), red);
     form->Timer1_Timer();
     EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), blue);

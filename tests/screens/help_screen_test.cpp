@@ -1,9 +1,9 @@
 #include "click_label.h"
+#include "colour_value.h"
 #include "form_checks.h"
 #include "frm_help.h"
 #include "rectangle_shape.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +23,7 @@ TEST(HelpScreen, FormIsMaximisableWithoutControlBox)
     frmHelp form([] {});
     EXPECT_EQ(form.objectName(), "frmHelp");
     EXPECT_EQ(form.windowTitle(), "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL");
-    EXPECT_EQ(form.palette().color(QPalette::Window), vbColour(kGrey));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kGrey));
     expectFont(&form, "MS Sans Serif", 8.25, true);
     expectNoControlBox(&form);
     EXPECT_TRUE(form.testAttribute(Qt::WA_DeleteOnClose));
@@ -83,7 +83,7 @@ TEST(HelpScreen, Buttons)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
         EXPECT_EQ(button->text(), row.caption);
-        EXPECT_EQ(button->palette().color(QPalette::Button), vbColour(row.colour));
+        EXPECT_EQ(button->palette().color(QPalette::Button), colourValue(row.colour));
         expectFont(button, "Arial", 14.25, false);
     }
 }
@@ -107,8 +107,8 @@ TEST(HelpScreen, BoardAsDesigned)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->geometry(), twipsToRect(cell.left, cell.top, 540, 540));
         EXPECT_EQ(label->text(), cell.caption);
-        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), vbColour(0x00808080));
-        EXPECT_EQ(label->palette().color(QPalette::Window), vbColour(0x0000FF00));
+        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), colourValue(0x00808080));
+        EXPECT_EQ(label->palette().color(QPalette::Window), colourValue(0x0000FF00));
         EXPECT_TRUE(label->autoFillBackground());
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignVCenter));
@@ -150,11 +150,11 @@ TEST(HelpScreen, ShapesAndTheirStacking)
         const RectangleShape* shape = onlyChild<RectangleShape>(&form, row.name);
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(shape->borderColour(), vbColour(row.border));
+        EXPECT_EQ(shape->borderColour(), colourValue(row.border));
         EXPECT_EQ(shape->borderWidth(), row.borderWidth);
         EXPECT_EQ(shape->fillColour().has_value(), row.fill.has_value());
         if (row.fill) {
-            EXPECT_EQ(*shape->fillColour(), vbColour(*row.fill));
+            EXPECT_EQ(*shape->fillColour(), colourValue(*row.fill));
         }
     }
 

@@ -1,8 +1,8 @@
+#include "colour_value.h"
 #include "form_checks.h"
 #include "frm_intro.h"
 #include "maker_logo.h"
 #include "twips.h"
-#include "vb_colour.h"
 
 #include <QFrame>
 #include <QTimer>
@@ -23,12 +23,12 @@ TEST(IntroScreen, IsASmallPanelWithoutTitleBarOffTheTaskbar)
     EXPECT_EQ(form.windowType(), Qt::SplashScreen) << "a splash panel stays off the taskbar";
     EXPECT_TRUE(form.windowTitle().isEmpty());
     EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.palette().color(QPalette::Window), vbColour(kGrey));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kGrey));
 
     const QFrame* frame = onlyChild<QFrame>(&form, "FrameIntro");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), twipsToRect(240, 120, 6825, 4770));
-    EXPECT_EQ(frame->palette().color(QPalette::Window), vbColour(kGrey));
+    EXPECT_EQ(frame->palette().color(QPalette::Window), colourValue(kGrey));
     expectFont(frame, "Times New Roman", 8.25, false);
 
     const QLabel* logo = onlyChild<QLabel>(&form, "imgKavlun");
@@ -81,7 +81,7 @@ TEST(IntroScreen, TitleLinesAreCentredOverOneAnother)
         const QLabel* label = onlyChild<QLabel>(form.FrameIntro, row.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), row.caption);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), vbColour(row.colour));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), colourValue(row.colour));
         EXPECT_FALSE(label->autoFillBackground());
         expectFont(label, "Arial", row.points, true);
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));

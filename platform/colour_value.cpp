@@ -1,11 +1,11 @@
-#include "vb_colour.h"
+#include "colour_value.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace zorrimo {
 
-QColor vbColour(std::uint32_t value)
+QColor colourValue(std::uint32_t value)
 {
     constexpr std::uint32_t kSystemColour = 0x80000000u;
     constexpr std::uint32_t kWindowBackground = 9;

@@ -7,7 +7,7 @@ namespace zorrimo {
 
 // Colours are written as 0x00BBGGRR, blue in the high byte. With the top bit set the low byte
 // names a system colour instead (0x80000009 is the window background).
-QColor vbColour(std::uint32_t value);
+QColor colourValue(std::uint32_t value);
 
 // The colours the forms are drawn in.
 namespace colours {
