@@ -51,7 +51,8 @@ std::unique_ptr<frmPuzzel5> loadedForm(std::chrono::milliseconds slideHold, cons
     auto form = std::make_unique<frmPuzzel5>(frmPuzzel5::Setup{.player = zorrimo::createMediaPlayer(),
                                                                .random = zorrimo::createRandomSource(),
                                                                .slideHold = slideHold,
-                                                               .programFolder = programFolder});
+                                                               .programFolder = programFolder,
+                                                               .saveFolder = {programFolder}});
     form->show();
     form->Form_Load();
     QApplication::processEvents();

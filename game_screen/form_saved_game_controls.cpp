@@ -7,7 +7,10 @@ namespace zorrimo {
 CellLabels& FormSavedGameControls::lblVakje() { return form_.cells(); }
 QListWidget& FormSavedGameControls::List1() { return *form_.List1; }
 QString FormSavedGameControls::lblMoeilijkheid() const { return form_.lblMoeilijkheid->text(); }
-void FormSavedGameControls::setLblMoeilijkheid(const QString& caption) { form_.lblMoeilijkheid->setText(caption); }
+void FormSavedGameControls::setLblMoeilijkheid(const QString& caption)
+{
+    form_.lblMoeilijkheid->setText(caption);
+}
 void FormSavedGameControls::setGrootte(const QString& n) { form_.Grootte = n; }
 QAction* FormSavedGameControls::mnuNiveau(int index) { return form_.mnuNiveau(index); }
 QAction* FormSavedGameControls::mnuMoeilijkheid(int index) { return form_.mnuMoeilijkheid(index); }
@@ -21,6 +24,6 @@ void FormSavedGameControls::setPurpleFieldSize(int twips)
 }
 
 QWidget* FormSavedGameControls::form() { return &form_; }
-QString FormSavedGameControls::programFolder() const { return form_.programFolder(); }
+SaveFolder FormSavedGameControls::saveFolder() const { return form_.saveFolder(); }
 
 } // namespace zorrimo

@@ -22,7 +22,7 @@ public:
     void ZetKaders() override;
     void setPurpleFieldSize(int twips) override;
     QWidget* form() override;
-    QString programFolder() const override;
+    SaveFolder saveFolder() const override;
 
 private:
     frmPuzzel5& form_;

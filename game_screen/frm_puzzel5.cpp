@@ -53,7 +53,7 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     : MediaPlayer1(std::move(setup.player)), random_(std::move(setup.random)),
       clock_(std::make_unique<QtClock>()), events_(std::make_unique<QtEventPump>()),
       rotatie_(std::make_unique<Rotatie>(cellLabels_, *clock_, *events_)),
-      programFolder_(std::move(setup.programFolder))
+      programFolder_(std::move(setup.programFolder)), saveFolder_(std::move(setup.saveFolder))
 {
     setObjectName(QStringLiteral("frmPuzzel5"));
     setWindowTitle(QStringLiteral("PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE"));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "control_array.h"
+#include "folders.h"
 #include "qt_cell_labels.h"
 #include "shape_control.h"
 #include "stretched_picture.h"
@@ -52,6 +53,7 @@ public:
         std::unique_ptr<RandomSource> random;
         std::chrono::milliseconds slideHold = kSlideHold; // per slide step
         QString programFolder;                            // Beeld/ lies in it
+        SaveFolder saveFolder;                            // Data/ lies in it
     };
 
     explicit frmPuzzel5(Setup setup);
@@ -81,8 +83,10 @@ public:
     CellLabels& cells() { return cellLabels_; }
     // Grootte read as a board size: 3..10, or nothing when it holds no such number.
     std::optional<int> boardSize() const;
-    // The folder Beeld/ and Data/ lie in.
+    // The folder Beeld/ lies in.
     const QString& programFolder() const { return programFolder_; }
+    // The folder the save file's Data/ lies in.
+    const SaveFolder& saveFolder() const { return saveFolder_; }
     // The screens the menu opens; null until the side screens are there.
     void setSideScreens(SideScreens* screens) { sideScreens_ = screens; }
 
@@ -149,6 +153,7 @@ private:
     std::unique_ptr<SlidePainter> slidePainter_;
     SideScreens* sideScreens_ = nullptr;
     QString programFolder_;
+    SaveFolder saveFolder_;
     bool unloading_ = false;
 };
 

@@ -30,7 +30,8 @@ void showGameScreen()
         auto* screen = new frmPuzzel5({.player = createMediaPlayer(),
                                        .random = createRandomSource(),
                                        .slideHold = frmPuzzel5::kSlideHold,
-                                       .programFolder = programFolder()});
+                                       .programFolder = programFolder(),
+                                       .saveFolder = saveFolder()});
         screen->setSideScreens(registeredScreens);
         QObject::connect(screen, &frmPuzzel5::unloaded, [screen] {
             if (gameScreen == screen)

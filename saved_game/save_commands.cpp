@@ -7,6 +7,7 @@
 #include "algemeen.h"
 #include "board_layout.h"
 #include "cell_labels.h"
+#include "folders.h"
 #include "message_box.h"
 #include "messages.h"
 #include "saved_game_controls.h"
@@ -28,7 +29,8 @@ int boardSizeOf(const QString& item)
 {
     bool ok = false;
     const int n = item.toInt(&ok);
-    const bool digitsOnly = !item.isEmpty() && std::all_of(item.begin(), item.end(), [](QChar c) { return c.isDigit(); });
+    const bool digitsOnly =
+        !item.isEmpty() && std::all_of(item.begin(), item.end(), [](QChar c) { return c.isDigit(); });
     return ok && digitsOnly && isBoardSize(n) ? n : 0;
 }
 
@@ -48,7 +50,7 @@ void tell(SavedGameControls& screen, const char* text)
 
 } // namespace
 
-QString savePath(const QString& programFolder) { return programFolder + "/Data" + "/puzzel5.dat"; }
+QString savePath(const QString& saveFolder) { return saveFolder + "/Data" + "/puzzel5.dat"; }
 
 void mnuOpslaan_Click(SavedGameControls& screen)
 {
@@ -60,14 +62,18 @@ void mnuOpslaan_Click(SavedGameControls& screen)
     for (int i = 0; i <= count * count && i < CellLabels::kCount; ++i)
         list.addItem(QString::fromStdString(cells.caption(i)));
     list.addItem(screen.lblMoeilijkheid());
-    const bool written = SchrijfLijst(savePath(screen.programFolder()), list);
+    const SaveFolder folder = screen.saveFolder();
+    // A folder that cannot be made shows as a file that cannot be written.
+    if (folder.madeOnFirstSave)
+        makeOwnerOnlyFolder(folder.path + "/Data");
+    const bool written = SchrijfLijst(savePath(folder.path), list);
     list.clear();
     tell(screen, written ? messages::kSaved : messages::kNotSaved);
 }
 
 void mnuOpenen_Click(SavedGameControls& screen)
 {
-    if (!BestandBestaat(savePath(screen.programFolder()))) {
+    if (!BestandBestaat(savePath(screen.saveFolder().path))) {
         tell(screen, messages::kNothingSaved);
         return;
     }
@@ -75,7 +81,7 @@ void mnuOpenen_Click(SavedGameControls& screen)
     // The file is read and checked before anything on the board changes.
     QListWidget& list = screen.List1();
     list.clear();
-    const bool read = LeesLijst(savePath(screen.programFolder()), list);
+    const bool read = LeesLijst(savePath(screen.saveFolder().path), list);
     const int n = boardSizeOf(itemAt(list, 0));
     if (!read || list.count() == 0 || n == 0 || !isNumber(itemAt(list, list.count() - 1))) {
         list.clear();

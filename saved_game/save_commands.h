@@ -6,11 +6,12 @@ namespace zorrimo {
 
 class SavedGameControls;
 
-// The one save slot: Data/puzzel5.dat in the program's folder.
-QString savePath(const QString& programFolder);
+// The one save slot: Data/puzzel5.dat in the save folder.
+QString savePath(const QString& saveFolder);
 
 // "Dit spel bewaren": writes N, the N*N captions and the difficulty to the save file and tells
-// the player whether that worked. The game on screen does not change.
+// the player whether that worked. A save folder of the player's own is made first when it is
+// missing. The game on screen does not change.
 void mnuOpslaan_Click(SavedGameControls& screen);
 
 // "Vorig spel openen": replaces the game on screen with the saved one, without shuffling, and

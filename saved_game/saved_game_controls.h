@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "folders.h"
+
 class QAction;
 class QListWidget;
 class QWidget;
@@ -29,8 +31,8 @@ public:
     virtual void setPurpleFieldSize(int twips) = 0;
     // The window message boxes belong to.
     virtual QWidget* form() = 0;
-    // The folder of the program: the save file lies in Data/ there.
-    virtual QString programFolder() const = 0;
+    // The folder whose Data/ holds the save file.
+    virtual SaveFolder saveFolder() const = 0;
 };
 
 } // namespace zorrimo

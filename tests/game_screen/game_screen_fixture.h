@@ -99,7 +99,8 @@ struct GameScreen {
         form = std::make_unique<frmPuzzel5>(frmPuzzel5::Setup{.player = std::move(fakePlayer),
                                                               .random = std::move(scripted),
                                                               .slideHold = std::chrono::milliseconds(0),
-                                                              .programFolder = std::move(programFolder)});
+                                                              .programFolder = programFolder,
+                                                              .saveFolder = {programFolder}});
     }
 
     std::vector<std::string> captions(int n) const

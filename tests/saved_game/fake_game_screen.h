@@ -59,7 +59,7 @@ public:
     void ZetKaders() override { framesSetFor = grootte; }
     void setPurpleFieldSize(int twips) override { purpleField = twips; }
     QWidget* form() override { return &window; }
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
+    SaveFolder saveFolder() const override { return folder; }
 
     // A board as a level change leaves it, then the given captions over it.
     void board(int n, const std::vector<std::string>& captions, const QString& level = "0")
@@ -90,6 +90,7 @@ public:
     std::array<std::unique_ptr<QAction>, 2> moeilijkheid;
     QAction graad;
     QWidget window;
+    SaveFolder folder{QCoreApplication::applicationDirPath()};
 };
 
 struct ShownMessage {

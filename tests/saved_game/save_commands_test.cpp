@@ -28,8 +28,9 @@ protected:
     };
     Snapshot snapshot() const
     {
-        return {screen.cells.cells,  screen.difficulty,      screen.grootte,
-                screen.purpleField,  screen.checkedLevel(),  screen.moeilijkheid[0]->isChecked(),
+        return {screen.cells.cells,       screen.difficulty,
+                screen.grootte,           screen.purpleField,
+                screen.checkedLevel(),    screen.moeilijkheid[0]->isChecked(),
                 screen.graad.isEnabled(), screen.niveau[1]->isEnabled()};
     }
 
@@ -42,7 +43,8 @@ TEST_F(SaveCommandsTest, SavesTheGameByteForByte)
     const auto before = screen.cells.cells;
     mnuOpslaan_Click(screen);
     expectMessage(messages::kSaved);
-    EXPECT_EQ(readBytes(savePath(screen.programFolder())), QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
+    EXPECT_EQ(readBytes(savePath(screen.saveFolder().path)),
+              QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
     EXPECT_EQ(screen.list.count(), 0);
     EXPECT_EQ(screen.cells.cells, before) << "saving changes nothing on screen";
 
@@ -56,7 +58,7 @@ TEST_F(SaveCommandsTest, SavesTheGameByteForByte)
     for (int i = 1; i <= 98; ++i)
         expected += QByteArray::number(i) + "\r\n";
     expected += "H\r\n99\r\n1\r\n";
-    EXPECT_EQ(readBytes(savePath(screen.programFolder())), expected);
+    EXPECT_EQ(readBytes(savePath(screen.saveFolder().path)), expected);
     EXPECT_EQ(expected.count("\r\n"), 102);
 }
 
@@ -110,7 +112,7 @@ TEST_F(SaveCommandsTest, OpensWhatWasSaved)
 
 TEST_F(SaveCommandsTest, OpenKeepsTheBoldFlagsOfThePreviousGame)
 {
-    writeBytes(savePath(screen.programFolder()), "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n");
+    writeBytes(savePath(screen.saveFolder().path), "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n");
     screen.board(3, {"9", "2", "1", "4", "5", "6", "7", "8", "3"});
     screen.cells.setBold(1, true);
     screen.cells.setBold(3, false);
@@ -118,7 +120,8 @@ TEST_F(SaveCommandsTest, OpenKeepsTheBoldFlagsOfThePreviousGame)
     takeMessages();
     EXPECT_TRUE(screen.cells.bold(1)) << "a bold cell stays bold though it now shows 2";
     EXPECT_TRUE(screen.cells.bold(2));
-    EXPECT_FALSE(screen.cells.bold(3)) << "a cell in normal weight stays so though it now shows its own number";
+    EXPECT_FALSE(screen.cells.bold(3))
+        << "a cell in normal weight stays so though it now shows its own number";
 }
 
 TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
@@ -131,10 +134,12 @@ TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
     const Case cases[] = {
         {"3\r\n1\r\n2\r\n3\r\n1\r\n", {"1", "2", "3", "1", "", "", "", "", ""}, "1"},
         {"3\r\n5\r\n", {"5", "", "", "", "", "", "", "", ""}, "5"},
-        {"3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n77\r\n2\r\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "2"},
+        {"3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n77\r\n2\r\n",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         "2"},
     };
     for (const Case& c : cases) {
-        writeBytes(savePath(screen.programFolder()), c.bytes);
+        writeBytes(savePath(screen.saveFolder().path), c.bytes);
         screen.reset();
         screen.board(3, {});
         mnuOpenen_Click(screen);
@@ -148,17 +153,17 @@ TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
 TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
 {
     const char* broken[] = {
-        "",                             // empty
+        "",                               // empty
         "2\r\n1\r\n2\r\n3\r\n4\r\n0\r\n", // too small
-        "11\r\n0\r\n",                  // too large
-        "drie\r\n0\r\n",                // not a number
-        "3.5\r\n0\r\n",                 // not a whole number
+        "11\r\n0\r\n",                    // too large
+        "drie\r\n0\r\n",                  // not a number
+        "3.5\r\n0\r\n",                   // not a whole number
         "-3\r\n0\r\n",
         "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nexpert\r\n", // difficulty not a number
         "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n",       // empty difficulty
     };
     for (const char* bytes : broken) {
-        writeBytes(savePath(screen.programFolder()), bytes);
+        writeBytes(savePath(screen.saveFolder().path), bytes);
         screen.reset();
         screen.board(5, {"3", "1", "2"}, "1");
         screen.purpleField = 1935;
@@ -187,19 +192,19 @@ TEST_F(SaveCommandsTest, NothingSavedLeavesTheGameAlone)
 TEST_F(SaveCommandsTest, SaveThatCannotBeWrittenSaysSoAndKeepsTheOldSave)
 {
     const QByteArray oldSave = "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n";
-    writeBytes(savePath(screen.programFolder()), oldSave);
-    ASSERT_TRUE(QFile::setPermissions(savePath(screen.programFolder()), QFile::ReadOwner));
+    writeBytes(savePath(screen.saveFolder().path), oldSave);
+    ASSERT_TRUE(QFile::setPermissions(savePath(screen.saveFolder().path), QFile::ReadOwner));
     screen.board(4, {});
     mnuOpslaan_Click(screen);
     expectMessage(messages::kNotSaved);
-    EXPECT_EQ(readBytes(savePath(screen.programFolder())), oldSave);
+    EXPECT_EQ(readBytes(savePath(screen.saveFolder().path)), oldSave);
     EXPECT_EQ(screen.list.count(), 0);
 
-    QFile::setPermissions(savePath(screen.programFolder()), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(savePath(screen.saveFolder().path), QFile::ReadOwner | QFile::WriteOwner);
     QDir(dataFolder()).removeRecursively();
     mnuOpslaan_Click(screen);
     expectMessage(messages::kNotSaved);
-    EXPECT_FALSE(QFile::exists(savePath(screen.programFolder())));
+    EXPECT_FALSE(QFile::exists(savePath(screen.saveFolder().path)));
 }
 
 } // namespace
