@@ -1,15 +1,31 @@
-// Draws every picture of the game into the folder given: Beeld/fladoor5.jpg, icons/icon.png,
-// logo/kavlun.png, logo/kavlun-icon.png and clown.png (tools/make-pictures turns the clown
+// Draws every picture of the game into the folder given: Beeld/fladoor5.jpg, icons/icon.png (the
+// window icon, 128 px) with icon-48.png, icon-64.png, icon-256.png and icon.svg beside it for the
+// menus, logo/kavlun.png, logo/kavlun-icon.png and clown.png (tools/make-pictures turns the clown
 // into Beeld/clown.gif and copies the rest into assets/).
 #include "pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
 // The logo's height on the screens that show it: the info screen's label is 148 px high.
 constexpr int kLogoHeight = 148;
+
+// The sizes of the icon that menus and software centres look for, besides the window icon's 128.
+constexpr int kMenuIconSizes[] = {48, 64, 256};
+
+bool writeMenuIcons(const QDir& out)
+{
+    for (const int size : kMenuIconSizes) {
+        if (!paintTileIcon(size).save(out.filePath(QStringLiteral("icons/icon-%1.png").arg(size))))
+            return false;
+    }
+    QFile svg(out.filePath("icons/icon.svg"));
+    const QByteArray drawing = tileIconSvg();
+    return svg.open(QIODevice::WriteOnly) && svg.write(drawing) == drawing.size() && svg.flush();
+}
 
 int main(int argc, char** argv)
 {
@@ -26,7 +42,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool written = paintLandscape().save(out.filePath("Beeld/fladoor5.jpg"), "JPG", 90) &&
-                         paintTileIcon().save(out.filePath("icons/icon.png")) &&
+                         paintTileIcon(128).save(out.filePath("icons/icon.png")) && writeMenuIcons(out) &&
                          drawKavlunLogo(kLogoHeight).save(out.filePath("logo/kavlun.png")) &&
                          drawKavlunLogo(2 * kLogoHeight).save(out.filePath("logo/kavlun@2x.png")) &&
                          drawKavlunIcon().save(out.filePath("logo/kavlun-icon.png")) &&

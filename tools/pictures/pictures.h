@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 // The decoration picture beside the board: hills, balloons and a sunny sky. It is shown
@@ -7,8 +8,11 @@
 // exact proportions.
 QImage paintLandscape();
 
-// The game's window icon: four number tiles, 2 x 2, around a turning arrow.
-QImage paintTileIcon();
+// The game's icon, `size` pixels square: four number tiles, 2 x 2, around a turning arrow.
+QImage paintTileIcon(int size);
+
+// The same icon as a scalable SVG drawing, for the menus that draw icons at any size.
+QByteArray tileIconSvg();
 
 // The maker's logo, `height` pixels high: its emblem, two by two squares turning, over the name
 // KAVLUN.
