@@ -65,9 +65,9 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
                                        colours::kLightGrey, title, Qt::AlignHCenter});
     Label2 = addTitleLine(FrameIntro, {"Label2", 3600, 1440, 3000, 765, "Zorrimo", colours::kGreen,
                                        colours::kLightGrey, title, Qt::AlignHCenter});
-    lblVersion =
-        addTitleLine(FrameIntro, {"lblVersion", 4320, 2160, 1125, 285, "Versie 1.0", colours::kBlue,
-                                  colours::kLightGrey, formFont("Arial", 12, kBold), Qt::AlignHCenter});
+    lblVersion = addTitleLine(FrameIntro,
+                              {"lblVersion", 4320, 2160, 1125, 285, "Versie " ZORRIMO_VERSION, colours::kBlue,
+                               colours::kLightGrey, formFont("Arial", 12, kBold), Qt::AlignHCenter});
     lblIntro2 =
         addLabel(FrameIntro, {"lblIntro2", 1440, 3000, 4935, 255, " DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).",
                               colours::kBlue, colours::kLightGrey, small, Qt::AlignLeft, true});
