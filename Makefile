@@ -1,10 +1,11 @@
 # The two commands: `make run` plays the game, `make test` runs every test.
 # Also: `make install` / `make uninstall` put the game in the user's own application menu or take it out.
+# `make deb` builds the Debian package, build/zorrimo_<version>_<arch>.deb.
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-sanitized run install uninstall clean
+.PHONY: all deps configure build test test-sanitized run install uninstall clean deb
 
 all: build
 
@@ -35,6 +36,9 @@ install: build
 
 uninstall:
 	@scripts/user-install uninstall
+
+deb: deps
+	@JOBS=$(JOBS) packaging/build-deb $(BUILD)
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZE_BUILD)
