@@ -14,8 +14,12 @@ class GameTest(unittest.TestCase):
 
     def setUp(self):
         self._problems_before = self._problems()
-        self.game = Game()
+        self.game = self.new_game()
         self.addCleanup(self._finish)
+
+    def new_game(self):
+        """Starts the game a test plays: a copy of the staged program."""
+        return Game()
 
     def _problems(self):
         result = self._outcome.result

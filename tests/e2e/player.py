@@ -46,19 +46,25 @@ class Game:
         # A game saved while playing the staged copy by hand must not leak into a test.
         if os.path.exists(self.save_file):
             os.remove(self.save_file)
-        self.log_path = os.path.join(self.folder, "game.log")
-        with open(self.log_path, "w") as log:
+        self._start([os.path.join(self.folder, "zorrimo")], os.path.join(self.folder, "game.log"))
+
+    # --- lifetime --------------------------------------------------------------------------
+    def _start(self, command, log_path):
+        """Starts the program inside self.folder, its output going to log_path."""
+        self.log_path = log_path
+        with open(log_path, "w") as log:
             self.started = time.monotonic()
-            self.process = subprocess.Popen([os.path.join(self.folder, "zorrimo")], cwd=self.folder,
-                                            stdout=log, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen(command, cwd=self.folder, stdout=log, stderr=subprocess.STDOUT)
         self._app = None
         self._labels = None
 
-    # --- lifetime --------------------------------------------------------------------------
-    def close(self):
+    def _end(self):
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
+
+    def close(self):
+        self._end()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def wait_for_exit(self, timeout):

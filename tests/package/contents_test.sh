@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# What the Debian package holds, unpacked without installing it: its control fields and dependencies,
+# every file in its place, icons of the sizes their folders name, and a menu entry and AppStream
+# metadata that their validators pass.
+#   contents_test.sh SOURCE_DIR DEB_FOLDER VERSION
+set -euo pipefail
+
+source_dir=$1
+deb=$(ls "$2"/zorrimo_*.deb)
+version=$3
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+# shellcheck source=tests/package/checks.sh
+. "$(dirname "$0")/checks.sh"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+
+# --- control fields ------------------------------------------------------------------------------
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "zorrimo_${version}_${arch}.deb" ] || fail "the package is named $(basename "$deb")"
+[ "$(field Package)" = zorrimo ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), the project is $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
+[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+
+# The dependencies are the packages of the libraries the program links, and the three it needs
+# besides: FluidSynth, loaded when the music starts, the soundfont and the fonts. Nothing more.
+program="$root/usr/lib/zorrimo/zorrimo"
+linked=()
+while read -r soname; do
+  library=$(ldd "$program" | awk -v name="$soname" '$1 == name { print $3 }')
+  [ -n "$library" ] || { fail "the program's library $soname is not found"; continue; }
+  owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(realpath "$library")" 2>/dev/null) ||
+    { fail "no package holds $library"; continue; }
+  linked+=("${owner%%:*}")
+done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
+expected=$(printf '%s\n' "${linked[@]}" libfluidsynth3 timgm6mb-soundfont fonts-liberation2 | sort -u)
+depends=$(field Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/ //g' | sort -u)
+[ "$depends" = "$expected" ] ||
+  fail "Depends: $(field Depends); expected the packages $(echo "$expected" | tr '\n' ' ')"
+
+# --- files ---------------------------------------------------------------------------------------
+[ -x "$root/usr/games/zorrimo" ] || fail "no launcher /usr/games/zorrimo"
+[ "$(head -c 4 "$program" | tail -c 3)" = ELF ] || fail "/usr/lib/zorrimo/zorrimo is not the program"
+[ "$(readlink "$root/usr/lib/zorrimo/Beeld")" = ../../share/zorrimo/Beeld ] ||
+  fail "/usr/lib/zorrimo/Beeld does not lead to the shared pictures"
+for file in Beeld/fladoor5.jpg Beeld/clown.gif Geluid/daysof49.mid; do
+  cmp -s "$source_dir/assets/$file" "$root/usr/share/zorrimo/$file" || fail "/usr/share/zorrimo/$file is not ours"
+done
+cmp -s "$source_dir/assets/Beeld/fladoor5.jpg" "$root/usr/lib/zorrimo/Beeld/fladoor5.jpg" ||
+  fail "the program does not find its pictures beside it"
+
+entry="$root/usr/share/applications/zorrimo.desktop"
+entry_value() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(entry_value Exec)" = /usr/games/zorrimo ] || fail "the menu entry's Exec is $(entry_value Exec)"
+[ -f "$root$(entry_value Path)/Geluid/daysof49.mid" ] || fail "no tune under the menu entry's Path $(entry_value Path)"
+grep -qx "cd $(entry_value Path) || exit 1" "$root/usr/games/zorrimo" ||
+  fail "the launcher does not start the game where the menu entry does"
+
+for size in 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/zorrimo.png"
+  [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "no ${size} px icon in ${size}x${size}"
+done
+grep -q '<svg ' "$root/usr/share/icons/hicolor/scalable/apps/zorrimo.svg" 2>/dev/null || fail "no scalable icon"
+
+man -l --warnings "$root/usr/share/man/man6/zorrimo.6.gz" 2>&1 >/dev/null | grep . && fail "the manual page has faults"
+MANWIDTH=80 man -l "$root/usr/share/man/man6/zorrimo.6.gz" 2>/dev/null | grep -q "puzzel5.dat" ||
+  fail "the manual page does not say where the save lives"
+zcat "$root/usr/share/doc/zorrimo/changelog.gz" | head -1 | grep -q "^zorrimo ($version)" ||
+  fail "the changelog does not begin with version $version"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$root/usr/share/doc/zorrimo/copyright" || fail "no machine-readable copyright"
+
+# --- the validators ------------------------------------------------------------------------------
+desktop-file-validate "$entry" || fail "desktop-file-validate refuses the menu entry"
+metainfo="$root/usr/share/metainfo/example.kavlun.zorrimo.metainfo.xml"
+appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli refuses the metadata"
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli refuses the package's tree"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+
+echo "installed size: $(field Installed-Size) KiB; files:"
+dpkg-deb -c "$deb" | awk '{ print $1, $3, $6, $7, $8 }'
+finish "package contents"
