@@ -29,7 +29,8 @@ if dpkg-query -W -f='${db:Status-Status}' zorrimo 2>/dev/null | grep -qv not-ins
   exit 1
 fi
 
-scratch=$(mktemp -d)
+# Under /tmp, whatever TMPDIR says: the player must reach what the test puts there for them.
+scratch=$(mktemp -d /tmp/zorrimo-package-test.XXXXXX)
 chmod 755 "$scratch"
 trap '"$here/remove_leftovers.sh" "$marker"; rm -rf "$scratch"' EXIT
 
