@@ -13,6 +13,7 @@
 #include "shape_control.h"
 #include "stretched_picture.h"
 #include "twips_placed.h"
+#include "won_banner.h"
 
 class QAction;
 class QListWidget;
@@ -21,6 +22,7 @@ class QTimer;
 
 namespace zorrimo {
 
+class KeyboardCursor;
 class MediaPlayer;
 class RandomSource;
 class Rotatie;
@@ -79,6 +81,8 @@ public:
 
     // The cell labels as the turning engine and the layout pass see them.
     CellLabels& cells() { return cellLabels_; }
+    // Where the keyboard stands on the board.
+    const KeyboardCursor& keyboardCursor() const { return *cursor_; }
     // Grootte read as a board size: 3..10, or nothing when it holds no such number.
     std::optional<int> boardSize() const;
     // The folder Beeld/ and Data/ lie in.
@@ -95,7 +99,7 @@ public:
     CellLabelArray lblVakje;
     TwipsPicture* imgSpel = nullptr;
     ShapeControl* shpSpel = nullptr;
-    TwipsLabel* lblGewonnen = nullptr;
+    WonBanner* lblGewonnen = nullptr;
     ShapeControl* shpSpel2 = nullptr;
     ShapeControl* shpSpel3 = nullptr;
     TwipsLabel* lblMoeilijkheid = nullptr;
@@ -128,8 +132,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    enum class PressedBy { Mouse, KeyOrAssistiveTool };
+
     void buildControls(QWidget* clientArea);
     void buildMenu();
     void setFrameRow(int n);
@@ -137,9 +145,11 @@ private:
     void shuffle(int n, int steps);
     void randomTurn(int n);
     double difficulty() const;
+    std::optional<int> boardSizeOnLabelZero() const;
     void setPurpleField(bool beginner);
     void unload();
     void standIn(QWidget* (SideScreens::*show)());
+    void pressCell(int index, int button, PressedBy by);
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};
@@ -147,6 +157,7 @@ private:
     std::unique_ptr<QtEventPump> events_;
     std::unique_ptr<Rotatie> rotatie_;
     std::unique_ptr<SlidePainter> slidePainter_;
+    std::unique_ptr<KeyboardCursor> cursor_;
     SideScreens* sideScreens_ = nullptr;
     QString programFolder_;
     bool unloading_ = false;

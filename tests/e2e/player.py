@@ -29,6 +29,16 @@ X_BUTTON = {"left": 1, "middle": 2, "right": 3}
 START_TIMEOUT = 30.0
 
 
+def cell_index(node):
+    """The index of a cell, from its description: "Vakje 7" or "Vakje 7, op zijn plaats"."""
+    return int(node.description.split(",")[0].split()[1])
+
+
+def in_place(node):
+    """Whether a cell says it shows its own number (in bold)."""
+    return node.description.endswith(", op zijn plaats")
+
+
 def board_lines(n, captions, difficulty):
     """A save file's lines: N, the captions in cell order, the difficulty."""
     return [str(n), *captions, str(difficulty)]
@@ -148,15 +158,14 @@ class Game:
 
     def _game_labels(self):
         """The game screen's labels, found once (the screen keeps them as long as it lives):
-        the cells by index, and the others."""
+        the cells by index, and the others (the won banner reads as an alert)."""
         if self._labels is None:
             cells, others = {}, []
             for node in walk(self.game_screen(), prune=(pyatspi.ROLE_MENU_BAR,)):
-                if node.getRole() == pyatspi.ROLE_LABEL:
-                    if node.description.startswith("Vakje "):
-                        cells[int(node.description.split()[1])] = node
-                    else:
-                        others.append(node)
+                if node.getRole() == pyatspi.ROLE_LABEL and node.description.startswith("Vakje "):
+                    cells[cell_index(node)] = node
+                elif node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_ALERT):
+                    others.append(node)
             if sorted(cells) != list(range(1, 101)):
                 raise AssertionError(f"the game screen describes the cells {sorted(cells)}, not 1..100")
             self._labels = cells, others
