@@ -1,5 +1,6 @@
 #include "frm_puzzel5.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QListWidget>
 #include <QMenuBar>
@@ -89,6 +90,7 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     slidePainter_ = std::make_unique<SlidePainter>(*clientArea, lblVakje, setup.slideHold);
     rotatie_->setSlideObserver(slidePainter_.get());
     cursor_ = std::make_unique<KeyboardCursor>(lblVakje);
+    qApp->installEventFilter(this);
 }
 
 frmPuzzel5::~frmPuzzel5() = default;

@@ -66,12 +66,20 @@ void frmPuzzel5::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     if (const auto* move = std::get_if<CursorMove>(&*key)) {
-        cursor_->showFrame(true);
         cursor_->moveTo(movedCell(cursor_->cell(), *n, *move));
     } else if (!event->isAutoRepeat()) {
         // A key held down turns once, as a mouse button held down does.
         pressCell(cursor_->cell(), std::get<int>(*key), PressedBy::KeyOrAssistiveTool);
     }
+}
+
+// A key pressed anywhere in the program, on the board, in the menu or in a message, shows the
+// cursor's frame: the player is using the keyboard.
+bool frmPuzzel5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        cursor_->showFrame(true);
+    return QWidget::eventFilter(watched, event);
 }
 
 // Back from help or info, or shown for the first time: the keyboard is on the board.

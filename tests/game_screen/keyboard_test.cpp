@@ -221,6 +221,10 @@ TEST(Keyboard, TheFrameShowsOnceAKeyIsUsedAndAMousePressHidesItAndTakesTheCursor
     game.click(9, Qt::MiddleButton);
     EXPECT_TRUE(game.framedCells().empty());
     EXPECT_EQ(game.focusedCell(), 9);
+
+    // A key used anywhere else, in the menu say, also shows where the board's cursor stands.
+    QTest::keyClick(game.form->menuBar, Qt::Key_Escape);
+    EXPECT_EQ(game.framedCells(), std::vector<int>{9});
 }
 
 TEST(Keyboard, TheCursorStaysOnItsCellThroughALevelChangeUnlessTheCellIsGone)
