@@ -56,9 +56,11 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked(false);
 }
 
-// L and Space are the keys of a left turn on the board, and the left button is the one click.
+// Any key shows where the keyboard is. L and Space are the keys of a left turn on the board, and
+// the left button is the one click.
 void ClickLabel::keyPressEvent(QKeyEvent* event)
 {
+    setFocusFrame(true);
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool leftTurn = (event->key() == Qt::Key_L && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) ||
                           (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier);

@@ -13,7 +13,7 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
-    // The keyboard's frame, drawn over the label.
+    // The keyboard's frame, drawn over the label; a key pressed on the label shows it.
     void setFocusFrame(bool on);
     bool hasFocusFrame() const { return focusFrame_; }
 

@@ -238,7 +238,7 @@ TEST_F(GuidedExample, LAndSpaceOnTheFocusedCellPlayTheExampleAsClicksDo)
     EXPECT_TRUE(framedCells(*form).empty());
 }
 
-TEST_F(GuidedExample, OtherKeysDoNothingAndAClickHidesTheFrame)
+TEST_F(GuidedExample, OtherKeysOnlyShowTheFrameAndAClickHidesIt)
 {
     const ExampleState start = stateOf(*form);
     key(*form, Qt::Key_R);
@@ -246,7 +246,7 @@ TEST_F(GuidedExample, OtherKeysDoNothingAndAClickHidesTheFrame)
     key(*form, Qt::Key_L, Qt::ControlModifier);
     key(*form, Qt::Key_Right);
     expectSameState(stateOf(*form), start);
-    EXPECT_TRUE(framedCells(*form).empty());
+    EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{form->lblVakje1});
 
     key(*form, Qt::Key_L, Qt::ShiftModifier);
     EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{form->lblVakje2});
