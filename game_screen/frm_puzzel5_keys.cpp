@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <optional>
 #include <variant>
 
 #include "frm_puzzel5.h"

@@ -18,7 +18,6 @@ public:
     explicit KeyboardCursor(const CellLabelArray& labels) : labels_(labels) {}
 
     int cell() const { return cell_; }
-    bool frameShown() const { return frameShown_; }
 
     // Puts the cursor on cell k and gives that cell the focus.
     void moveTo(int k);
