@@ -1,10 +1,14 @@
 #include "cell_label.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "cell_accessible.h"
 #include "colour_value.h"
 #include "control_colours.h"
+#include "focus_frame.h"
 
 namespace zorrimo {
 
@@ -31,6 +35,13 @@ int buttonCode(Qt::MouseButton button)
 
 CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), index_(index)
 {
+    // Before the first caption: a change of caption already asks for the cell's accessible face.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleCell);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
     setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
     setText(QStringLiteral("0"));
     setTwipsGeometry(0, 0, kCellTwips, kCellTwips);
@@ -45,9 +56,20 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
     font.setWeight(QFont::Normal);
     setFont(font);
     setVisible(false);
-    // An assistive tool reads the number as the label's name and the cell by its description.
-    if (index != 0)
-        setAccessibleDescription(QStringLiteral("Vakje %1").arg(index));
+}
+
+void CellLabel::requestTurn(int button)
+{
+    if (turnRequest_)
+        turnRequest_(index_, button);
+}
+
+void CellLabel::setFocusFrame(bool on)
+{
+    if (focusFrame_ == on)
+        return;
+    focusFrame_ = on;
+    update();
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event)
@@ -67,6 +89,24 @@ void CellLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (focusFrame_)
+        drawFocusFrame(painter, rect());
+}
+
+// Bold means in place, and the description says so to those who cannot see the weight.
+void CellLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        describe();
+    TwipsPlaced<QLabel>::changeEvent(event);
+}
+
+void CellLabel::describe()
+{
+    if (index_ == 0)
+        return;
+    const QString cell = QStringLiteral("Vakje %1").arg(index_);
+    setAccessibleDescription(font().bold() ? cell + QStringLiteral(", op zijn plaats") : cell);
 }
 
 } // namespace zorrimo

@@ -9,23 +9,40 @@ namespace zorrimo {
 
 // One cell label of the board, lblVakje(index): a green square with a thin border and its
 // number centred, 540 twips square. It reports a mouse press the moment the button goes down.
+//
+// Assistive tools read the number as the cell's name and "Vakje i" as its description, with
+// ", op zijn plaats" added while the number shows in bold. A shown cell offers them two actions,
+// "Links draaien" and "Rechts draaien", which ask for the same turn as the keys.
 class CellLabel final : public TwipsPlaced<QLabel> {
 public:
     // The button code of a press: 1 left, 2 right, 4 middle.
     using MouseDown = std::function<void(int index, int button)>;
+    // A turn asked for without the mouse, with the button code of the same press.
+    using TurnRequest = std::function<void(int index, int button)>;
 
     CellLabel(int index, QWidget* parent);
 
     int index() const { return index_; }
     void setMouseDown(MouseDown handler) { mouseDown_ = std::move(handler); }
+    void setTurnRequest(TurnRequest handler) { turnRequest_ = std::move(handler); }
+    void requestTurn(int button);
+
+    // The keyboard cursor's frame, drawn over the cell.
+    void setFocusFrame(bool on);
+    bool hasFocusFrame() const { return focusFrame_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void describe();
+
     int index_;
     MouseDown mouseDown_;
+    TurnRequest turnRequest_;
+    bool focusFrame_ = false;
 };
 
 } // namespace zorrimo

@@ -1,5 +1,6 @@
 #include "frm_puzzel5.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QListWidget>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 
 #include "colour_value.h"
 #include "control_colours.h"
+#include "keyboard_cursor.h"
 #include "media_player.h"
 #include "qt_clock.h"
 #include "random_source.h"
@@ -47,6 +49,18 @@ std::optional<double> numberOf(const QVariant& value)
     return ok ? std::optional(number) : std::nullopt;
 }
 
+std::optional<int> boardSizeOf(const QVariant& value)
+{
+    const std::optional<double> number = numberOf(value);
+    if (!number)
+        return std::nullopt;
+    for (int n = 3; n <= 10; ++n) {
+        if (*number == n)
+            return n;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 frmPuzzel5::frmPuzzel5(Setup setup)
@@ -75,6 +89,8 @@ frmPuzzel5::frmPuzzel5(Setup setup)
 
     slidePainter_ = std::make_unique<SlidePainter>(*clientArea, lblVakje, setup.slideHold);
     rotatie_->setSlideObserver(slidePainter_.get());
+    cursor_ = std::make_unique<KeyboardCursor>(lblVakje);
+    qApp->installEventFilter(this);
 }
 
 frmPuzzel5::~frmPuzzel5() = default;
@@ -85,6 +101,8 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     List1 = named(new QListWidget(clientArea), "List1");
     List1->setGeometry(twipsToRect(360, 2160, 4335, 330));
     List1->setVisible(false);
+    // A line buffer, never a place for the keyboard.
+    List1->setFocusPolicy(Qt::NoFocus);
 
     lblMoeilijkheid = named(new TwipsLabel(clientArea), "lblMoeilijkheid");
     lblMoeilijkheid->setTwipsGeometry(3120, 1680, 375, 375);
@@ -112,11 +130,13 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
 
     for (int i = CellLabelArray::kLowerBound; i <= CellLabelArray::kUpperBound; ++i) {
         auto* label = new CellLabel(i, clientArea);
-        label->setMouseDown([this](int index, int button) { lblVakje_MouseDown(index, button); });
+        label->setMouseDown([this](int index, int button) { pressCell(index, button, PressedBy::Mouse); });
+        label->setTurnRequest(
+            [this](int index, int button) { pressCell(index, button, PressedBy::KeyOrAssistiveTool); });
         lblVakje.set(i, label);
     }
 
-    lblGewonnen = named(new TwipsLabel(clientArea), "lblGewonnen");
+    lblGewonnen = named(new WonBanner(clientArea), "lblGewonnen");
     lblGewonnen->setTwipsGeometry(360, 7440, 11415, kBannerHeight);
     lblGewonnen->setText(QStringLiteral("Je bent de beginnelingen-kampioen. Probeer nu eens als expert."));
     setForeColour(lblGewonnen, colours::kRed);
@@ -140,17 +160,9 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     connect(Timer1, &QTimer::timeout, this, &frmPuzzel5::Timer1_Timer);
 }
 
-std::optional<int> frmPuzzel5::boardSize() const
-{
-    const std::optional<double> number = numberOf(Grootte);
-    if (!number)
-        return std::nullopt;
-    for (int n = 3; n <= 10; ++n) {
-        if (*number == n)
-            return n;
-    }
-    return std::nullopt;
-}
+std::optional<int> frmPuzzel5::boardSize() const { return boardSizeOf(Grootte); }
+
+std::optional<int> frmPuzzel5::boardSizeOnLabelZero() const { return boardSizeOf(lblVakje(0)->text()); }
 
 // A difficulty caption that is no number plays as a beginner's.
 double frmPuzzel5::difficulty() const { return textToNumber(lblMoeilijkheid->text()).value_or(0.0); }

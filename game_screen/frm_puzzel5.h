@@ -14,6 +14,7 @@
 #include "shape_control.h"
 #include "stretched_picture.h"
 #include "twips_placed.h"
+#include "won_banner.h"
 
 class QAction;
 class QListWidget;
@@ -22,6 +23,7 @@ class QTimer;
 
 namespace zorrimo {
 
+class KeyboardCursor;
 class MediaPlayer;
 class RandomSource;
 class Rotatie;
@@ -81,6 +83,8 @@ public:
 
     // The cell labels as the turning engine and the layout pass see them.
     CellLabels& cells() { return cellLabels_; }
+    // Where the keyboard stands on the board.
+    const KeyboardCursor& keyboardCursor() const { return *cursor_; }
     // Grootte read as a board size: 3..10, or nothing when it holds no such number.
     std::optional<int> boardSize() const;
     // The folder Beeld/ lies in.
@@ -99,7 +103,7 @@ public:
     CellLabelArray lblVakje;
     TwipsPicture* imgSpel = nullptr;
     ShapeControl* shpSpel = nullptr;
-    TwipsLabel* lblGewonnen = nullptr;
+    WonBanner* lblGewonnen = nullptr;
     ShapeControl* shpSpel2 = nullptr;
     ShapeControl* shpSpel3 = nullptr;
     TwipsLabel* lblMoeilijkheid = nullptr;
@@ -132,8 +136,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class PressedBy { Mouse, KeyOrAssistiveTool };
+
     void buildControls(QWidget* clientArea);
     void buildMenu();
     void setFrameRow(int n);
@@ -141,9 +150,11 @@ private:
     void shuffle(int n, int steps);
     void randomTurn(int n);
     double difficulty() const;
+    std::optional<int> boardSizeOnLabelZero() const;
     void setPurpleField(bool beginner);
     void unload();
     void standIn(QWidget* (SideScreens::*show)());
+    void pressCell(int index, int button, PressedBy by);
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};
@@ -151,6 +162,7 @@ private:
     std::unique_ptr<QtEventPump> events_;
     std::unique_ptr<Rotatie> rotatie_;
     std::unique_ptr<SlidePainter> slidePainter_;
+    std::unique_ptr<KeyboardCursor> cursor_;
     SideScreens* sideScreens_ = nullptr;
     QString programFolder_;
     SaveFolder saveFolder_;

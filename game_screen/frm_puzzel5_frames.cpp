@@ -36,7 +36,7 @@ void frmPuzzel5::ZetKaders()
 void frmPuzzel5::ToonGewonnen()
 {
     Timer1->start(kBlinkInterval);
-    lblGewonnen->setVisible(true);
+    lblGewonnen->showAndAnnounce();
     shpSpel->setHeightTwips(kPictureHeightWon);
     imgSpel->setHeightTwips(kPictureHeightWon);
 }

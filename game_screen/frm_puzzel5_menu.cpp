@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "frm_puzzel5.h"
 
@@ -90,6 +91,11 @@ void frmPuzzel5::buildMenu()
     connect(mnuIntro, &QAction::triggered, this, &frmPuzzel5::mnuIntro_Click);
     connect(mnuInfo, &QAction::triggered, this, &frmPuzzel5::mnuInfo_Click);
     connect(mnuStoppen, &QAction::triggered, this, &frmPuzzel5::mnuStoppen_Click);
+
+    // F10 opens the menu, as on the desktops the game runs on; the arrow keys, Enter and Escape
+    // then work in it.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar->setActiveAction(mnuMenu); });
 }
 
 } // namespace zorrimo

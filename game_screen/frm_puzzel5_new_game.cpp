@@ -5,6 +5,7 @@
 #include "board_layout.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
+#include "keyboard_cursor.h"
 #include "media_player.h"
 #include "muziek.h"
 #include "random_source.h"
@@ -51,6 +52,7 @@ void frmPuzzel5::Form_Load()
     Timer1->stop();
     Timer1->setInterval(0);
     lblGewonnen->setVisible(false);
+    cursor_->returnToBoard();
 }
 
 void frmPuzzel5::mnuNiveau_Click(int index)
@@ -78,6 +80,7 @@ void frmPuzzel5::mnuNiveau_Click(int index)
     setPurpleField(beginner);
 
     shuffle(n, n * n + 1);
+    cursor_->returnToBoard();
 }
 
 void frmPuzzel5::numberCells(int n)

@@ -16,6 +16,10 @@ QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& t
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // The window the box stood over takes the keyboard back, also on a desktop without a window
+    // manager to hand it back.
+    if (parent)
+        QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
     box->open();
     return box;
 }

@@ -109,6 +109,10 @@ void mnuOpenen_Click(SavedGameControls& screen)
     screen.mnuNiveau(1)->setEnabled(beginner);
 
     PlaatsVakjes(cells, n, Marking::Off);
+    // Bold tells the player a cell is in place, so the opened numbers are marked as they are:
+    // the weights of the game before would tell lies. The captions stay as the file has them.
+    for (int i = 1; i <= n * n; ++i)
+        MarkeerVakje(cells, i);
     screen.setPurpleFieldSize(difficultyOf(screen.lblMoeilijkheid()) == 0 ? kBeginnerField : kExpertField);
     list.clear();
     screen.mnuMoeilijkheidsgraad()->setEnabled(false);

@@ -15,8 +15,9 @@ QString savePath(const QString& saveFolder);
 void mnuOpslaan_Click(SavedGameControls& screen);
 
 // "Vorig spel openen": replaces the game on screen with the saved one, without shuffling, and
-// brings the menus in line with it. A missing, unreadable or damaged file leaves the game on
-// screen exactly as it was and tells the player why.
+// brings the menus in line with it; every cell is bold exactly when it shows its own number.
+// A missing, unreadable or damaged file leaves the game on screen exactly as it was and tells
+// the player why.
 void mnuOpenen_Click(SavedGameControls& screen);
 
 } // namespace zorrimo

@@ -193,7 +193,10 @@ void frmHelp::buildBoard()
     }
     lblVakje13->hide();
     for (int step = 1; step <= int(kSteps.size()); ++step)
-        connect(cell(kSteps[step - 1].clicked), &ClickLabel::clicked, this, [this, step] { takeStep(step); });
+        connect(cell(kSteps[step - 1].clicked), &ClickLabel::clicked, this,
+                [this, step](bool byKey) { takeStep(step, byKey); });
+    // The keyboard starts on the cell to click.
+    lblVakje1->setFocus();
 
     shpVierkant = new RectangleShape(colourValue(colours::kRed), 3, std::nullopt, this);
     shpVierkant->setObjectName("shpVierkant");
@@ -264,17 +267,23 @@ void frmHelp::buildButtons()
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmHelp::takeStep(int number)
+void frmHelp::takeStep(int number, bool byKey)
 {
     const Step& step = kSteps.at(number - 1);
     for (const CaptionChange& change : step.captions)
         cell(change.cell)->setText(change.caption);
     cell(step.clicked)->setEnabled(false);
+    cell(step.clicked)->setFocusFrame(false);
+    // The keyboard follows the 1, framed once a key has been used; when the 1 is home it goes
+    // to the way back to the game.
     if (step.next != 0) {
         cell(step.next)->setEnabled(true);
+        cell(step.next)->setFocus();
+        cell(step.next)->setFocusFrame(byKey);
     } else {
         lblVakje10->hide();
         lblVakje13->show();
+        Command1->setFocus();
     }
     shpVierkant->move(twipsToPoint(step.squareLeft, step.squareTop));
     lblUitleg->setText(step.explanation);

@@ -13,9 +13,10 @@ class ClickLabel;
 class RectangleShape;
 
 // The help screen: a few coloured lines about the game and a guided example on a board of
-// twelve cells. The player clicks the cell that shows 1 seven times; each click turns the 2 x 2
-// square in the red outline to the left, until the 1 stands home in bold. "Menu" explains the
-// menu in a message box; "Sluiten" (or closing the window) goes back to the game screen.
+// twelve cells. The player clicks the cell that shows 1 seven times (or presses L or Space, the
+// keys of a left turn, while it has the focus); each click turns the 2 x 2 square in the red
+// outline to the left, until the 1 stands home in bold. "Menu" explains the menu in a message
+// box; "Sluiten" (or closing the window) goes back to the game screen.
 class frmHelp : public QWidget {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ private:
     void buildTexts();
     void buildBoard();
     void buildButtons();
-    void takeStep(int step);
+    void takeStep(int step, bool byKey);
     void cmdMenu_Click();
 
     std::function<void()> showGameScreen_;

@@ -15,10 +15,12 @@ void backToTheGame() { showGameScreen(); }
 
 } // namespace
 
+// Help and info take the game screen's place, and its keyboard with it.
 QWidget* ScreenOpener::showHelp()
 {
     auto* form = new frmHelp(backToTheGame);
     showMaximised(form);
+    form->activateWindow();
     return form;
 }
 
@@ -26,6 +28,7 @@ QWidget* ScreenOpener::showInfo()
 {
     auto* form = new frmGebruik(backToTheGame);
     showMaximised(form);
+    form->activateWindow();
     return form;
 }
 

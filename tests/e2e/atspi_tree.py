@@ -56,22 +56,68 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
-def press(node):
-    """Carries out the node's press action, as an assistive tool does, and says how long the
-    call took: an action that opens a message box must return at once, not when it closes."""
+def action_names(node):
     action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise AssertionError(f"'{node.name}' has no press action, only {names}")
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name):
+    """Carries out the node's action of that name, as an assistive tool does, and says how long
+    the call took: an action that opens a message box must return at once, not when it closes."""
+    names = action_names(node)
+    if name not in names:
+        raise AssertionError(f"'{node.name}' has no action '{name}', only {names}")
     started = time.monotonic()
     try:
-        done = action.doAction(names.index("Press"))
+        done = node.queryAction().doAction(names.index(name))
     except GLib.GError as error:
-        raise AssertionError(f"pressing '{node.name}' got no answer in {time.monotonic() - started:.1f} s: "
+        raise AssertionError(f"'{name}' on '{node.name}' got no answer in {time.monotonic() - started:.1f} s: "
                              f"{error.message}") from None
     took = time.monotonic() - started
     if not done:
-        raise AssertionError(f"pressing '{node.name}' was refused")
+        raise AssertionError(f"'{name}' on '{node.name}' was refused")
     if took > ACTION_RETURNS_WITHIN:
-        raise AssertionError(f"pressing '{node.name}' held the caller for {took:.1f} s")
+        raise AssertionError(f"'{name}' on '{node.name}' held the caller for {took:.1f} s")
     return took
+
+
+def press(node):
+    """Carries out the node's press action; see do_action."""
+    return do_action(node, "Press")
+
+
+class EventLog:
+    """The events of the given kinds ("object:state-changed:focused", "focus:", ...) that the
+    accessibility bus delivers, as an assistive tool hears them: (kind, source, detail1)."""
+
+    # The program learns of a new listener over the bus and only then sends those events.
+    SETTLE = 1.0
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._heard, *kinds)
+        self.pump(self.SETTLE)
+        self.events.clear()
+
+    def _heard(self, event):
+        self.events.append((event.type, event.source, event.detail1))
+
+    def pump(self, seconds):
+        """Lets the events of the next `seconds` arrive."""
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def wait_for(self, what, probe, timeout=TIMEOUT):
+        """Lets events arrive until probe(events) gives a true value, and returns it."""
+        def arrived():
+            self.pump(0.05)
+            return probe(self.events)
+        return wait_for(what, arrived, timeout)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._heard, *self.kinds)

@@ -11,7 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_tree import TIMEOUT, children, extents, has_state, press, showing, wait_for, walk
+from atspi_tree import TIMEOUT, children, do_action, extents, has_state, press, showing, wait_for, walk
 
 STAGE = os.environ.get("ZORRIMO_STAGE", "")
 ARTIFACTS = os.environ.get("ZORRIMO_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "zorrimo-e2e")
@@ -29,9 +29,32 @@ X_BUTTON = {"left": 1, "middle": 2, "right": 3}
 START_TIMEOUT = 30.0
 
 
+def cell_index(node):
+    """The index of a cell, from its description: "Vakje 7" or "Vakje 7, op zijn plaats"."""
+    return int(node.description.split(",")[0].split()[1])
+
+
+def in_place(node):
+    """Whether a cell says it shows its own number (in bold)."""
+    return node.description.endswith(", op zijn plaats")
+
+
 def board_lines(n, captions, difficulty):
     """A save file's lines: N, the captions in cell order, the difficulty."""
     return [str(n), *captions, str(difficulty)]
+
+
+def example_cells(window):
+    """The help screen's example cells on screen, row by row from the top: [(caption, enabled, node)]."""
+    cells = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL and n.name.isdigit() and showing(n)]
+    cells.sort(key=lambda n: (extents(n)[1], extents(n)[0]))
+    return [(n.name, n.getState().contains(pyatspi.STATE_ENABLED), n) for n in cells]
+
+
+def rows(cells, width=3):
+    """The example's captions as rows: ["10 9 8", ...]."""
+    captions = [caption for caption, _, _ in cells]
+    return [" ".join(captions[i:i + width]) for i in range(0, len(captions), width)]
 
 
 class Game:
@@ -154,15 +177,14 @@ class Game:
 
     def _game_labels(self):
         """The game screen's labels, found once (the screen keeps them as long as it lives):
-        the cells by index, and the others."""
+        the cells by index, and the others (the won banner reads as an alert)."""
         if self._labels is None:
             cells, others = {}, []
             for node in walk(self.game_screen(), prune=(pyatspi.ROLE_MENU_BAR,)):
-                if node.getRole() == pyatspi.ROLE_LABEL:
-                    if node.description.startswith("Vakje "):
-                        cells[int(node.description.split()[1])] = node
-                    else:
-                        others.append(node)
+                if node.getRole() == pyatspi.ROLE_LABEL and node.description.startswith("Vakje "):
+                    cells[cell_index(node)] = node
+                elif node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_ALERT):
+                    others.append(node)
             if sorted(cells) != list(range(1, 101)):
                 raise AssertionError(f"the game screen describes the cells {sorted(cells)}, not 1..100")
             self._labels = cells, others
@@ -274,6 +296,47 @@ class Game:
         before = [nodes[i].name for i in sorted(nodes)]
         self.click_on(nodes[index], button)
         return self.wait_for_board_change(before)
+
+    # --- the keyboard and assistive tools on the board --------------------------------------
+    @staticmethod
+    def key(*keys):
+        """Real X key presses, one after another, to the window that has the keyboard ("Right",
+        "shift+space", "F10", ...)."""
+        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+
+    def focused_cell(self):
+        """The index of the cell that has the focus, or None."""
+        return next((i for i, node in self.cell_nodes().items() if has_state(node, pyatspi.STATE_FOCUSED)),
+                    None)
+
+    def wait_for_focused_cell(self, index):
+        wait_for(lambda: f"the focus on cell {index}, not on {self.focused_cell()}",
+                 lambda: self.focused_cell() == index)
+
+    def key_turn(self, *keys):
+        """Presses the keys and waits until the board has turned."""
+        before = self.cells()
+        self.key(*keys)
+        return self.wait_for_board_change(before)
+
+    def turn_by_action(self, index, action):
+        """Turns cell `index` through its action, as an assistive tool does, and waits until the
+        board has turned."""
+        before = self.cells()
+        do_action(self.cell_nodes()[index], action)
+        return self.wait_for_board_change(before)
+
+    def focused_menu_item(self):
+        """The caption of the innermost menu item that has the focus, or None."""
+        focused = None
+        for node in walk(self.game_screen()):
+            if node.getRole() == pyatspi.ROLE_MENU_ITEM and showing(node) and has_state(node, pyatspi.STATE_FOCUSED):
+                focused = node.name
+        return focused
+
+    def wait_for_focused_menu_item(self, caption):
+        wait_for(lambda: f"the focus on the menu item '{caption}', not on '{self.focused_menu_item()}'",
+                 lambda: self.focused_menu_item() == caption)
 
     @staticmethod
     def screenshot(name):

@@ -5,9 +5,9 @@ import unittest
 
 import pyatspi
 
-from atspi_tree import extents, showing, walk, wait_for
+from atspi_tree import wait_for
 from game_test import GameTest
-from player import GAME_TITLE, HELP_TITLE, INFO_TITLE
+from player import GAME_TITLE, HELP_TITLE, INFO_TITLE, example_cells, rows
 
 START_EXPLANATION = ("We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet "
                      "zichtbaar ! )")
@@ -22,18 +22,6 @@ MENU_HELP = "\n".join([
     "",
     "4. Met 'Stoppen' beëindig je het spel.",
 ])
-
-
-def example_cells(window):
-    """The example board's cells on screen, row by row from the top: [(caption, enabled, node)]."""
-    cells = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL and n.name.isdigit() and showing(n)]
-    cells.sort(key=lambda n: (extents(n)[1], extents(n)[0]))
-    return [(n.name, n.getState().contains(pyatspi.STATE_ENABLED), n) for n in cells]
-
-
-def rows(cells, width=3):
-    captions = [caption for caption, _, _ in cells]
-    return [" ".join(captions[i:i + width]) for i in range(0, len(captions), width)]
 
 
 class SideScreens(GameTest):

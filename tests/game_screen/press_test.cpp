@@ -65,7 +65,7 @@ TEST(Press, EachButtonTurnsItsWayOnButtonDown)
     }
 }
 
-TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumber)
+TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumberAndWhetherItIsInPlace)
 {
     PressedScreen game;
     game.setBoard(3, inOrder(3));
@@ -76,7 +76,8 @@ TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumber)
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(game.form->lblVakje(i));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), after[i - 1]) << "cell " << i;
-        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "Vakje " + std::to_string(i));
+        const std::string place = after[i - 1] == std::to_string(i) ? ", op zijn plaats" : "";
+        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "Vakje " + std::to_string(i) + place);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "fake_game_screen.h"
 #include "messages.h"
 #include "save_commands.h"
@@ -110,18 +112,53 @@ TEST_F(SaveCommandsTest, OpensWhatWasSaved)
     }
 }
 
-TEST_F(SaveCommandsTest, OpenKeepsTheBoldFlagsOfThePreviousGame)
+// Bold means in place: an open marks every cell by what the file puts there, whatever weight
+// the game before left on it, and changes no caption doing so.
+TEST_F(SaveCommandsTest, OpenMarksBoldExactlyTheCellsInPlace)
 {
-    writeBytes(savePath(screen.saveFolder().path), "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n");
-    screen.board(3, {"9", "2", "1", "4", "5", "6", "7", "8", "3"});
-    screen.cells.setBold(1, true);
-    screen.cells.setBold(3, false);
-    mnuOpenen_Click(screen);
-    takeMessages();
-    EXPECT_TRUE(screen.cells.bold(1)) << "a bold cell stays bold though it now shows 2";
-    EXPECT_TRUE(screen.cells.bold(2));
-    EXPECT_FALSE(screen.cells.bold(3))
-        << "a cell in normal weight stays so though it now shows its own number";
+    struct Case {
+        const char* what;
+        int n;
+        std::map<int, std::string> changed; // cells that do not show their own number
+        std::vector<int> boldBefore, normalBefore;
+    };
+    const Case cases[] = {
+        {"a bold cell that now shows another number, a normal one that now shows its own",
+         3,
+         {{1, "2"}, {2, "1"}},
+         {1, 2},
+         {3, 9}},
+        {"\"H\" in cell 100 is not its own number and stays \"H\"",
+         10,
+         {{100, "H"}, {7, "07"}},
+         {100, 7},
+         {5}},
+        {"\"100\" in cell 100 is its own number and stays \"100\"", 10, {{100, "100"}}, {}, {100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Strings lines{std::to_string(c.n)};
+        for (int i = 1; i <= c.n * c.n; ++i)
+            lines.push_back(c.changed.contains(i) ? c.changed.at(i) : std::to_string(i));
+        lines.push_back("0");
+        QByteArray bytes;
+        for (const std::string& line : lines)
+            bytes += QByteArray::fromStdString(line) + "\r\n";
+        writeBytes(savePath(screen.saveFolder().path), bytes);
+
+        screen.reset();
+        screen.board(c.n, {});
+        for (int i : c.boldBefore)
+            screen.cells.setBold(i, true);
+        for (int i : c.normalBefore)
+            screen.cells.setBold(i, false);
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+
+        EXPECT_EQ(screen.cells.captions(c.n * c.n), Strings(lines.begin() + 1, lines.end() - 1));
+        for (int i = 1; i <= c.n * c.n; ++i)
+            EXPECT_EQ(screen.cells.bold(i), screen.cells.caption(i) == std::to_string(i)) << "cell " << i;
+    }
 }
 
 TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)

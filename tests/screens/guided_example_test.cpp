@@ -200,6 +200,62 @@ TEST_F(GuidedExample, ANewHelpScreenStartsOver)
     EXPECT_TRUE(again.lblVakje13->isHidden());
 }
 
+std::vector<const ClickLabel*> framedCells(const frmHelp& form)
+{
+    std::vector<const ClickLabel*> framed;
+    for (const ClickLabel* cell : form.findChildren<ClickLabel*>())
+        if (cell->hasFocusFrame())
+            framed.push_back(cell);
+    return framed;
+}
+
+void key(frmHelp& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+// The keys of a left turn play the example as the clicks do: the keyboard follows the 1, framed,
+// and ends on "Sluiten".
+TEST_F(GuidedExample, LAndSpaceOnTheFocusedCellPlayTheExampleAsClicksDo)
+{
+    EXPECT_EQ(form->focusWidget(), form->lblVakje1);
+    EXPECT_TRUE(framedCells(*form).empty());
+
+    frmHelp clicked(showGame.action());
+    clicked.show();
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE(step);
+        key(*form, step % 2 ? Qt::Key_L : Qt::Key_Space);
+        clickOn(clicked, visibleCellShowingOne(clicked));
+        expectSameState(stateOf(*form), stateOf(clicked));
+        if (step < 7) {
+            ClickLabel* one = visibleCellShowingOne(*form);
+            EXPECT_EQ(form->focusWidget(), one);
+            EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{one});
+        }
+    }
+    EXPECT_EQ(form->focusWidget(), form->Command1);
+    EXPECT_TRUE(framedCells(*form).empty());
+}
+
+TEST_F(GuidedExample, OtherKeysOnlyShowTheFrameAndAClickHidesIt)
+{
+    const ExampleState start = stateOf(*form);
+    key(*form, Qt::Key_R);
+    key(*form, Qt::Key_Space, Qt::ShiftModifier);
+    key(*form, Qt::Key_L, Qt::ControlModifier);
+    key(*form, Qt::Key_Right);
+    expectSameState(stateOf(*form), start);
+    EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{form->lblVakje1});
+
+    key(*form, Qt::Key_L, Qt::ShiftModifier);
+    EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{form->lblVakje2});
+    clickOn(*form, form->lblVakje2);
+    EXPECT_EQ(boardAsSeen(*form), "10 9 8 / 11 12 7 / 3 6 5 / 4 2 1");
+    EXPECT_EQ(form->focusWidget(), form->lblVakje5);
+    EXPECT_TRUE(framedCells(*form).empty()) << "a click is a mouse player's";
+}
+
 TEST_F(GuidedExample, MenuExplainsTheMenuAndLeavesTheExampleWhereItWas)
 {
     for (int step = 0; step < 3; ++step)

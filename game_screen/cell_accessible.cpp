@@ -1,0 +1,85 @@
+#include "cell_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "cell_label.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+const QString& turnLeft()
+{
+    static const QString name = QStringLiteral("Links draaien");
+    return name;
+}
+
+const QString& turnRight()
+{
+    static const QString name = QStringLiteral("Rechts draaien");
+    return name;
+}
+
+// A cell reads as a label whose text is its number. Switch access and screen readers turn it
+// through its actions, which are the keys' turns.
+class AccessibleCell final : public QAccessibleWidget {
+public:
+    explicit AccessibleCell(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? cell()->text() : QAccessibleWidget::text(kind);
+    }
+
+    // The keyboard cursor gives a cell the focus; the mouse does not.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return pressable() ? QStringList{turnLeft(), turnRight()} : QStringList{};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (!pressable())
+            return;
+        if (name == turnLeft())
+            cell()->requestTurn(kLeftButton);
+        else if (name == turnRight())
+            cell()->requestTurn(kRightButton);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == turnLeft())
+            return {QStringLiteral("L")};
+        if (name == turnRight())
+            return {QStringLiteral("R")};
+        return {};
+    }
+
+private:
+    CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }
+    // Only a cell of the board on screen can be pressed, as with the mouse.
+    bool pressable() const { return cell()->isVisible(); }
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleCell(const QString&, QObject* object)
+{
+    auto* cell = dynamic_cast<CellLabel*>(object);
+    if (!cell || cell->index() == 0)
+        return nullptr;
+    return new AccessibleCell(cell);
+}
+
+} // namespace zorrimo

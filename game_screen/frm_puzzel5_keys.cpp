@@ -1,0 +1,93 @@
+#include <QKeyEvent>
+#include <optional>
+#include <variant>
+
+#include "frm_puzzel5.h"
+#include "keyboard_cursor.h"
+
+namespace zorrimo {
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+// What a key does on the board: move the cursor, or press the cursor's cell with a mouse
+// button's code. L and Space turn left like the left button, R and Shift+Space right.
+using BoardKey = std::variant<CursorMove, int>;
+
+std::optional<BoardKey> boardKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    // Keys held with Ctrl, Alt or Meta belong to the desktop and the menu.
+    if (modifiers & ~Qt::ShiftModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return CursorMove::Left;
+    case Qt::Key_Right:
+        return CursorMove::Right;
+    case Qt::Key_Up:
+        return CursorMove::Up;
+    case Qt::Key_Down:
+        return CursorMove::Down;
+    case Qt::Key_Home:
+        return CursorMove::First;
+    case Qt::Key_End:
+        return CursorMove::Last;
+    case Qt::Key_L:
+        return kLeftButton;
+    case Qt::Key_R:
+        return kRightButton;
+    case Qt::Key_Space:
+        return modifiers & Qt::ShiftModifier ? kRightButton : kLeftButton;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// Every way onto a cell ends in the same press. The mouse hides the keyboard's frame, a key
+// or an assistive tool shows it; either way the cursor follows to the pressed cell.
+void frmPuzzel5::pressCell(int index, int button, PressedBy by)
+{
+    cursor_->showFrame(by == PressedBy::KeyOrAssistiveTool);
+    cursor_->moveTo(index);
+    lblVakje_MouseDown(index, button);
+}
+
+void frmPuzzel5::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<BoardKey> key = boardKey(*event);
+    const std::optional<int> n = boardSizeOnLabelZero();
+    if (!key || !n) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (const auto* move = std::get_if<CursorMove>(&*key)) {
+        cursor_->moveTo(movedCell(cursor_->cell(), *n, *move));
+    } else if (!event->isAutoRepeat()) {
+        // A key held down turns once, as a mouse button held down does.
+        pressCell(cursor_->cell(), std::get<int>(*key), PressedBy::KeyOrAssistiveTool);
+    }
+}
+
+// A key pressed anywhere in the program, on the board, in the menu or in a message, shows the
+// cursor's frame: the player is using the keyboard.
+bool frmPuzzel5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        cursor_->showFrame(true);
+    return QWidget::eventFilter(watched, event);
+}
+
+// Back from help or info, or shown for the first time: the keyboard is on the board.
+void frmPuzzel5::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cursor_->returnToBoard();
+}
+
+} // namespace zorrimo
