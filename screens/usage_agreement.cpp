@@ -44,12 +44,11 @@ QString usageAgreement()
             "voor iets wat in strijd is met de wet.",
             "",
             "4. Installeren en verwijderen",
-            "Het programma verandert niets aan de instellingen van je computer. Je zet het in een eigen map "
-            "en "
-            "start het van daaruit. Wil je het niet langer gebruiken, dan verwijder je gewoon die map: het "
-            "programma laat nergens anders iets achter. Het bestand waarin je je spel bewaart, staat in "
-            "dezelfde "
-            "map en verdwijnt mee.",
+            "Het programma verandert niets aan de instellingen van je computer. Staat het in een eigen map, "
+            "dan verwijder je gewoon die map wanneer je het niet langer wilt gebruiken: het programma laat "
+            "nergens anders iets achter, en het bestand waarin je je spel bewaart, staat in die map en "
+            "verdwijnt mee. Is het voor de hele computer geïnstalleerd, dan verwijder je het met het "
+            "programmabeheer van je computer; je bewaarde spel staat dan in je eigen map en blijft staan.",
             "",
             "5. Scholen en verenigingen",
             "Scholen, bibliotheken en verenigingen mogen het programma op hun netwerk zetten en het "
