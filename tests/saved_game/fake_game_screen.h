@@ -59,7 +59,7 @@ public:
     void ZetKaders() override { framesSetFor = grootte; }
     void setPurpleFieldSize(int twips) override { purpleField = twips; }
     QWidget* form() override { return &window; }
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
+    QString programFolder() const override { return folder; }
 
     // A board as a level change leaves it, then the given captions over it.
     void board(int n, const std::vector<std::string>& captions, const QString& level = "0")
@@ -80,12 +80,29 @@ public:
         return found;
     }
 
+    // Everything of the game on screen that an open could change.
+    struct Snapshot {
+        std::array<FakeCell, CellLabels::kCount> cells;
+        QString difficulty, grootte;
+        int purpleField, checkedLevel;
+        bool beginner, difficultyMenu, level1Enabled;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const
+    {
+        return {cells.cells,       difficulty,
+                grootte,           purpleField,
+                checkedLevel(),    moeilijkheid[0]->isChecked(),
+                graad.isEnabled(), niveau[1]->isEnabled()};
+    }
+
     FakeCells cells;
     QListWidget list;
     QString difficulty = "0";
     QString grootte = "3";
     QString framesSetFor;
     int purpleField = 1335;
+    QString folder = QCoreApplication::applicationDirPath();
     std::array<std::unique_ptr<QAction>, 9> niveau;
     std::array<std::unique_ptr<QAction>, 2> moeilijkheid;
     QAction graad;

@@ -1,6 +1,7 @@
 #include "fake_game_screen.h"
 #include "messages.h"
 #include "save_commands.h"
+#include "save_file_cases.h"
 #include "temp_program_folder.h"
 
 namespace zorrimo::test {
@@ -18,21 +19,6 @@ protected:
         EXPECT_EQ(shown.text, QString(text).replace("\r\n", "\n"));
     }
 
-    // Everything of the game on screen that an open could change.
-    struct Snapshot {
-        std::array<FakeCell, CellLabels::kCount> cells;
-        QString difficulty, grootte;
-        int purpleField, checkedLevel;
-        bool beginner, difficultyMenu, level1Enabled;
-        bool operator==(const Snapshot&) const = default;
-    };
-    Snapshot snapshot() const
-    {
-        return {screen.cells.cells,  screen.difficulty,      screen.grootte,
-                screen.purpleField,  screen.checkedLevel(),  screen.moeilijkheid[0]->isChecked(),
-                screen.graad.isEnabled(), screen.niveau[1]->isEnabled()};
-    }
-
     FakeGameScreen screen;
 };
 
@@ -42,7 +28,8 @@ TEST_F(SaveCommandsTest, SavesTheGameByteForByte)
     const auto before = screen.cells.cells;
     mnuOpslaan_Click(screen);
     expectMessage(messages::kSaved);
-    EXPECT_EQ(readBytes(savePath(screen.programFolder())), QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
+    EXPECT_EQ(readBytes(savePath(screen.programFolder())),
+              QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
     EXPECT_EQ(screen.list.count(), 0);
     EXPECT_EQ(screen.cells.cells, before) << "saving changes nothing on screen";
 
@@ -118,54 +105,35 @@ TEST_F(SaveCommandsTest, OpenKeepsTheBoldFlagsOfThePreviousGame)
     takeMessages();
     EXPECT_TRUE(screen.cells.bold(1)) << "a bold cell stays bold though it now shows 2";
     EXPECT_TRUE(screen.cells.bold(2));
-    EXPECT_FALSE(screen.cells.bold(3)) << "a cell in normal weight stays so though it now shows its own number";
+    EXPECT_FALSE(screen.cells.bold(3))
+        << "a cell in normal weight stays so though it now shows its own number";
 }
 
 TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
 {
-    struct Case {
-        const char* bytes;
-        Strings captions;
-        QString difficulty;
-    };
-    const Case cases[] = {
-        {"3\r\n1\r\n2\r\n3\r\n1\r\n", {"1", "2", "3", "1", "", "", "", "", ""}, "1"},
-        {"3\r\n5\r\n", {"5", "", "", "", "", "", "", "", ""}, "5"},
-        {"3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n77\r\n2\r\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "2"},
-    };
-    for (const Case& c : cases) {
+    for (const OddSaveFile& c : kOddSaveFiles) {
         writeBytes(savePath(screen.programFolder()), c.bytes);
         screen.reset();
         screen.board(3, {});
         mnuOpenen_Click(screen);
         expectMessage(messages::kOpened);
-        EXPECT_EQ(screen.cells.captions(9), c.captions) << c.bytes;
-        EXPECT_EQ(screen.difficulty, c.difficulty) << c.bytes;
-        EXPECT_EQ(screen.moeilijkheid[1]->isChecked(), c.difficulty != "0") << c.bytes;
+        EXPECT_EQ(screen.cells.captions(9), c.captions) << c.bytes.constData();
+        EXPECT_EQ(screen.difficulty, c.difficulty) << c.bytes.constData();
+        EXPECT_EQ(screen.moeilijkheid[1]->isChecked(), c.difficulty != "0") << c.bytes.constData();
     }
 }
 
 TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
 {
-    const char* broken[] = {
-        "",                             // empty
-        "2\r\n1\r\n2\r\n3\r\n4\r\n0\r\n", // too small
-        "11\r\n0\r\n",                  // too large
-        "drie\r\n0\r\n",                // not a number
-        "3.5\r\n0\r\n",                 // not a whole number
-        "-3\r\n0\r\n",
-        "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nexpert\r\n", // difficulty not a number
-        "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n",       // empty difficulty
-    };
-    for (const char* bytes : broken) {
+    for (const QByteArray& bytes : kBrokenSaveFiles) {
         writeBytes(savePath(screen.programFolder()), bytes);
         screen.reset();
         screen.board(5, {"3", "1", "2"}, "1");
         screen.purpleField = 1935;
-        const Snapshot before = snapshot();
+        const FakeGameScreen::Snapshot before = screen.snapshot();
         mnuOpenen_Click(screen);
         expectMessage(messages::kNotOpened);
-        EXPECT_TRUE(snapshot() == before) << "the game changed for file '" << bytes << "'";
+        EXPECT_TRUE(screen.snapshot() == before) << "the game changed for file '" << bytes.constData() << "'";
         EXPECT_EQ(screen.list.count(), 0);
     }
 }
@@ -173,15 +141,15 @@ TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
 TEST_F(SaveCommandsTest, NothingSavedLeavesTheGameAlone)
 {
     screen.board(4, {"2", "1"});
-    const Snapshot before = snapshot();
+    const FakeGameScreen::Snapshot before = screen.snapshot();
     mnuOpenen_Click(screen);
     expectMessage(messages::kNothingSaved);
-    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(screen.snapshot() == before);
 
     QDir(dataFolder()).removeRecursively();
     mnuOpenen_Click(screen);
     expectMessage(messages::kNothingSaved);
-    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(screen.snapshot() == before);
 }
 
 TEST_F(SaveCommandsTest, SaveThatCannotBeWrittenSaysSoAndKeepsTheOldSave)
