@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QStringList>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace zorrimo {
 
@@ -53,6 +54,31 @@ bool isReadOnly(const QString& path)
     return info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
 }
 
+// The file a save replaces: the one at path, or the one it links to.
+QString fileToReplace(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? path : target;
+}
+
+// A new file is written under this name beside the old one and renamed over it once it is
+// complete. The name never changes, so a save killed halfway leaves at most this one file
+// behind, and the next save writes over it.
+QString temporaryFileFor(const QString& file) { return file + ".tmp"; }
+
+// Writes bytes to a new file at path, with the permissions of `like` when that file exists, and
+// waits until they are on the disk.
+bool writeToDisk(const QString& path, const QByteArray& bytes, const QString& like)
+{
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+                         (!QFile::exists(like) || file.setPermissions(QFile::permissions(like))) &&
+                         file.write(bytes) == bytes.size() && fdatasync(file.handle()) == 0;
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 bool BestandBestaat(const QString& path)
@@ -74,16 +100,15 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
     const int count = list.count();
     for (int i = 0; i < count; ++i)
         lines += list.item(i)->text().toLatin1() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A short write (a full disk) must not be committed over the old file.
-    if (file.write(lines) != lines.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    const QString target = fileToReplace(path);
+    const QString temporary = temporaryFileFor(target);
+    // A short write (a full disk) never replaces the old file.
+    const bool saved =
+        writeToDisk(temporary, lines, target) &&
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!saved)
+        QFile::remove(temporary);
+    return saved;
 }
 
 bool LeesLijst(const QString& path, QListWidget& list)
