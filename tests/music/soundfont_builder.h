@@ -1,5 +1,8 @@
 #pragma once
 
+#include "midi_instruments.h"
+
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,5 +106,35 @@ inline const Instr kStrB{"StrB", {{{{44, 5}, {kSampleOp, 0}}, {}}, {{{kSampleOp,
 
 // The three presets over their three instruments, whole.
 inline std::string testSoundFont() { return soundFont(presets(), {kPianoI, kStrA, kStrB}); }
+
+// Soundfonts the cut refuses, each with the presets asked of it.
+struct RefusedSoundFont {
+    const char* what;
+    std::string bytes;
+    std::set<Instrument> asked = {{0, 48}};
+};
+inline std::vector<RefusedSoundFont> refusedSoundFonts()
+{
+    const std::string good = testSoundFont();
+    std::vector<Preset> badInstrument = presets();
+    badInstrument[1].zones[2].generators[0].second = 3;
+    Instr badSample = kStrB;
+    badSample.zones[1].generators[0].second = 2; // the terminal sample header
+    // The drum kit's zones run up to the terminal preset's zone index, here far past the zone table.
+    std::string badBag = good;
+    badBag.replace(good.find("EOP") + 24, 2, le16(40));
+    const std::string trailing =
+        good.substr(0, 4) + le32(unsigned(good.size())) + good.substr(8) + chunk("junk", "");
+    return {
+        {"none of the presets", good, {{1, 48}, {0, 49}}},
+        {"an instrument that is not there", soundFont(badInstrument, {kPianoI, kStrA, kStrB})},
+        {"a sample that is not there", soundFont(presets(), {kPianoI, kStrA, badSample})},
+        {"a zone list that runs off its table", badBag, {{128, 0}}},
+        {"cut short", good.substr(0, good.size() - 30)},
+        {"not a soundfont", "RIFF" + le32(4) + "WAVE"},
+        {"empty", ""},
+        {"something after the tables", trailing},
+    };
+}
 
 } // namespace zorrimo::test

@@ -78,30 +78,7 @@ TEST_F(SoundFontFile, ReadsAcrossItsPartsAndNotPastItsEnd)
 
 TEST_F(SoundFontFile, RefusesWhatItCannotCut)
 {
-    const std::string good = testSoundFont();
-    std::vector<Preset> badInstrument = presets();
-    badInstrument[1].zones[2].generators[0].second = 3;
-    // The drum kit's zones run up to the terminal preset's zone index, here far past the zone table.
-    std::string badBag = good;
-    badBag.replace(good.find("EOP") + 24, 2, le16(40));
-    const std::string trailing =
-        good.substr(0, 4) + le32(unsigned(good.size())) + good.substr(8) + chunk("junk", "");
-
-    struct Case {
-        const char* what;
-        std::string bytes;
-        std::set<Instrument> asked = {{0, 48}};
-    };
-    const Case cases[] = {
-        {"none of the presets", good, {{1, 48}, {0, 49}}},
-        {"an instrument that is not there", soundFont(badInstrument, {kPianoI, kStrA, kStrB})},
-        {"a zone list that runs off its table", badBag, {{128, 0}}},
-        {"cut short", good.substr(0, good.size() - 30)},
-        {"not a soundfont", "RIFF" + le32(4) + "WAVE"},
-        {"empty", ""},
-        {"something after the tables", trailing},
-    };
-    for (const Case& c : cases) {
+    for (const RefusedSoundFont& c : refusedSoundFonts()) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(SoundFontSubset::open(write(c.bytes), c.asked));
     }
