@@ -48,6 +48,18 @@ QStringList readItems(const QByteArray& bytes)
     return items;
 }
 
+// An item as the line that readItems() gives back unchanged: as it is, or in double quotes when
+// it holds a comma or a line end or begins with a blank or a quote. Only an item that was read in
+// double quotes needs them; the game's own never do. An item that holds a double quote as well
+// cannot be carried either way, and is written as it is.
+QByteArray lineOf(const QString& item)
+{
+    const QByteArray text = item.toLatin1();
+    const bool plain = !text.contains(',') && !text.contains('\r') && !text.contains('\n') &&
+                       !text.startsWith(' ') && !text.startsWith('\t') && !text.startsWith('"');
+    return (plain || text.contains('"') ? text : '"' + text + '"') + "\r\n";
+}
+
 bool isReadOnly(const QString& path)
 {
     const QFileInfo info(path);
@@ -99,7 +111,7 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
     QByteArray lines;
     const int count = list.count();
     for (int i = 0; i < count; ++i)
-        lines += list.item(i)->text().toLatin1() + "\r\n";
+        lines += lineOf(list.item(i)->text());
     const QString target = fileToReplace(path);
     const QString temporary = temporaryFileFor(target);
     // A short write (a full disk) never replaces the old file.

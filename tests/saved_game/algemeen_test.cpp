@@ -60,6 +60,33 @@ TEST_F(AlgemeenTest, ReadsItemsByTheListFileRules)
     }
 }
 
+TEST_F(AlgemeenTest, WritesWhatAPlainLineCannotCarryInQuotes)
+{
+    struct Case {
+        QString item;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {"12", "12\r\n"},       {"H", "H\r\n"},
+        {"", "\r\n"},           {"7 ", "7 \r\n"},
+        {"a\"b", "a\"b\r\n"},   {"x, y", "\"x, y\"\r\n"},
+        {" 7", "\" 7\"\r\n"},   {"\t7", "\"\t7\"\r\n"},
+        {"\r8", "\"\r8\"\r\n"}, {"1\r\n2", "\"1\r\n2\"\r\n"},
+    };
+    QListWidget list;
+    QByteArray expected;
+    for (const Case& c : cases) {
+        list.addItem(c.item);
+        expected += c.line;
+    }
+    const QString path = dataFile("items.dat");
+    ASSERT_TRUE(SchrijfLijst(path, list));
+    EXPECT_EQ(readBytes(path), expected);
+    QListWidget back;
+    ASSERT_TRUE(LeesLijst(path, back));
+    EXPECT_EQ(itemsOf(back), itemsOf(list));
+}
+
 TEST_F(AlgemeenTest, UnreadableFileAppendsNothing)
 {
     QListWidget list;

@@ -123,6 +123,29 @@ TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
     }
 }
 
+TEST_F(SaveCommandsTest, GameFromAQuotedFileIsSavedSoThatItOpensTheSame)
+{
+    for (const QByteArray& bytes : kQuotedSaveFiles) {
+        SCOPED_TRACE(bytes.constData());
+        writeBytes(savePath(screen.programFolder()), bytes);
+        screen.reset();
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+        const int n = std::stoi(screen.cells.caption(0));
+        const Strings opened = screen.cells.captions(n * n);
+        const QString difficulty = screen.difficulty;
+
+        mnuOpslaan_Click(screen);
+        expectMessage(messages::kSaved);
+        screen.reset();
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+        EXPECT_EQ(screen.cells.caption(0), std::to_string(n));
+        EXPECT_EQ(screen.cells.captions(n * n), opened);
+        EXPECT_EQ(screen.difficulty, difficulty);
+    }
+}
+
 TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
 {
     for (const QByteArray& bytes : kBrokenSaveFiles) {

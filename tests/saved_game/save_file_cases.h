@@ -37,6 +37,13 @@ inline const std::vector<OddSaveFile> kOddSaveFiles = {
      "2"},
 };
 
+// Files whose cells or difficulty were read in double quotes and hold what a plain line cannot:
+// a game opened from one is saved so that it opens the same again.
+inline const std::vector<QByteArray> kQuotedSaveFiles = {
+    "9\n\"\r8", // found by fuzzing: a quoted item that runs over a line end to the end of the file
+    "3\r\n\"1,2\"\r\n\" 3\"\r\n\"\"\r\n4\r\n5\r\n6\r\n7\r\n\"8\r\n9\"\r\n\"\t0\"\r\n",
+};
+
 // The bytes of a list file: every item followed by CR LF.
 inline QByteArray listFile(const QStringList& items)
 {
