@@ -12,9 +12,8 @@
 #include "algemeen.h"
 #include "save_file_cases.h"
 #include "save_phases.h"
+#include "scratch_folder.h"
 #include "temp_program_folder.h"
-
-#include <QTemporaryDir>
 
 namespace zorrimo::test {
 namespace {
@@ -152,8 +151,7 @@ protected:
     }
     QString path() const { return folder.filePath("puzzel5.dat"); }
 
-    QTemporaryDir folder{(QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath()) +
-                         "/zorrimo-kill-XXXXXX"};
+    ScratchFolder folder{"zorrimo-kill"};
     SaveWatch* watch = nullptr;
     QListWidget list;
 };
