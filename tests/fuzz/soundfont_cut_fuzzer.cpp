@@ -50,24 +50,20 @@ std::string readBack(void* handle)
     return bytes;
 }
 
+// The tables of a SoundFont 2 "pdta" list in their order, with their record sizes: restated here,
+// so that the check does not lean on the cut's own reading of the format.
 enum Table { phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr, kTableCount };
-constexpr std::array<std::pair<const char*, std::size_t>, kTableCount> kTables = {{{"phdr", 38},
-                                                                                   {"pbag", 4},
-                                                                                   {"pmod", 10},
-                                                                                   {"pgen", 4},
-                                                                                   {"inst", 22},
-                                                                                   {"ibag", 4},
-                                                                                   {"imod", 10},
-                                                                                   {"igen", 4},
-                                                                                   {"shdr", 46}}};
+constexpr const char* kTableNames[kTableCount] = {"phdr", "pbag", "pmod", "pgen", "inst",
+                                                  "ibag", "imod", "igen", "shdr"};
+constexpr std::size_t kRecordSizes[kTableCount] = {38, 4, 10, 4, 22, 4, 10, 4, 46};
 
 struct Tables {
     std::array<std::string_view, kTableCount> bytes;
 
-    std::size_t count(Table t) const { return bytes[t].size() / kTables[t].second; }
+    std::size_t count(Table t) const { return bytes[t].size() / kRecordSizes[t]; }
     std::uint32_t word(Table t, std::size_t record, std::size_t at) const
     {
-        return le16(bytes[t], record * kTables[t].second + at);
+        return le16(bytes[t], record * kRecordSizes[t] + at);
     }
     // The index `at` in the records of `owners` runs up through `owned`, the terminal records
     // pointing at the terminal record.
@@ -92,11 +88,10 @@ Tables tablesOf(std::string_view cut, std::size_t list)
     Tables tables;
     std::size_t at = list + 12;
     for (int t = 0; t < kTableCount; ++t) {
-        check(at + 8 <= cut.size() && cut.substr(at, 4) == kTables[t].first,
-              "the nine tables in their order");
+        check(at + 8 <= cut.size() && cut.substr(at, 4) == kTableNames[t], "the nine tables in their order");
         const std::size_t size = le32(cut, at + 4);
         check(size <= cut.size() - at - 8, "a table inside the file");
-        check(size % kTables[t].second == 0 && size >= kTables[t].second, "a table of whole records");
+        check(size % kRecordSizes[t] == 0 && size >= kRecordSizes[t], "a table of whole records");
         tables.bytes[t] = cut.substr(at + 8, size);
         at += 8 + size;
     }
