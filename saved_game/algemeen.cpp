@@ -76,15 +76,17 @@ QString fileToReplace(const QString& path)
 
 // A new file is written under this name beside the old one and renamed over it once it is
 // complete. The name never changes, so a save killed halfway leaves at most this one file
-// behind, and the next save writes over it.
+// behind, and the next save clears it away.
 QString temporaryFileFor(const QString& file) { return file + ".tmp"; }
 
 // Writes bytes to a new file at path, with the permissions of `like` when that file exists, and
-// waits until they are on the disk.
+// waits until they are on the disk. What lies at path is removed first and the file made anew,
+// so the bytes never go through a link or into a file of someone else's left there.
 bool writeToDisk(const QString& path, const QByteArray& bytes, const QString& like)
 {
+    QFile::remove(path);
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
                          (!QFile::exists(like) || file.setPermissions(QFile::permissions(like))) &&
                          file.write(bytes) == bytes.size() && fdatasync(file.handle()) == 0;
     file.close();

@@ -3,6 +3,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "algemeen.h"
 #include "temp_program_folder.h"
 
@@ -178,10 +180,30 @@ TEST_F(AlgemeenTest, ClearsAwayWhatAnInterruptedSaveLeft)
     QListWidget list;
     list.addItems({"4", "1"});
     const QString path = dataFile("puzzel5.dat");
-    writeBytes(path + ".tmp", "half a save that was kil");
-    ASSERT_TRUE(SchrijfLijst(path, list));
-    EXPECT_EQ(readBytes(path), QByteArray("4\r\n1\r\n"));
-    EXPECT_EQ(filesInData(), QStringList({"puzzel5.dat"}));
+    const QString elsewhere = dataFile("ander.dat");
+    writeBytes(elsewhere, "niet van ons\r\n");
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> leave;
+    };
+    const Case cases[] = {
+        {"half a save", [](const QString& tmp) { writeBytes(tmp, "4\r\n1"); }},
+        {"a read-only file",
+         [](const QString& tmp) {
+             writeBytes(tmp, "4\r\n");
+             QFile::setPermissions(tmp, QFile::ReadOwner);
+         }},
+        {"a link to another file", [&](const QString& tmp) { QFile::link(elsewhere, tmp); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leave(path + ".tmp");
+        ASSERT_TRUE(SchrijfLijst(path, list));
+        EXPECT_EQ(readBytes(path), QByteArray("4\r\n1\r\n"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readBytes(elsewhere), QByteArray("niet van ons\r\n"));
+        EXPECT_EQ(filesInData(), QStringList({"ander.dat", "puzzel5.dat"}));
+    }
 }
 
 } // namespace

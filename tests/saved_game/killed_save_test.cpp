@@ -44,8 +44,9 @@ const char* const kLandingNames[] = {"in the write", "in the flush", "in the ren
 // the next save clears away. A child process saves boards of every size in a loop and is killed
 // with SIGKILL at a random moment inside the write, the flush or the rename of one of its saves.
 //
-// What a kill leaves is the same on every local file system, so the saves go to memory where there
-// is a file system there: a flush to a real disk would make the thousand kills take minutes.
+// What a kill leaves is the same on every local file system, so the saves go to a file system in
+// memory where the machine has one: a flush to a real disk would make the thousand kills take
+// minutes.
 class KilledSaveTest : public testing::Test {
 protected:
     void SetUp() override
