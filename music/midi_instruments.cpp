@@ -134,6 +134,9 @@ void readTrack(std::span<const char> track, std::vector<ChannelEvent>& events)
                 return;
             second = *b;
         }
+        // The synth refuses an event whose data run past 127, so such an event changes nothing.
+        if (*first > 0x7F || second > 0x7F)
+            continue;
         if (kind == 0xC0 || kind == 0x90 || (kind == 0xB0 && *first == 0))
             events.push_back({tick, status, *first, second});
     }
@@ -173,10 +176,10 @@ std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
         switch (e.status & 0xF0) {
         case 0xB0:
             if (channel != kPercussionChannel)
-                instrument.bank = e.second & 0x7F;
+                instrument.bank = e.second;
             break;
         case 0xC0:
-            instrument.program = e.first & 0x7F;
+            instrument.program = e.first;
             break;
         default:
             if (e.second > 0)

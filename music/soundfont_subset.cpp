@@ -87,6 +87,7 @@ constexpr std::size_t kBagModulator = 2;   // pbag, ibag
 constexpr std::size_t kGeneratorOperator = 0;
 constexpr std::size_t kGeneratorAmount = 2;
 constexpr std::uint32_t kInstrumentGenerator = 41;
+constexpr std::uint32_t kSampleGenerator = 53;
 
 std::uint32_t recordsIn(const std::string& table, std::size_t recordSize)
 {
@@ -201,8 +202,13 @@ std::optional<std::string> cutTables(const std::map<std::string, std::string_vie
             found = instruments.insert(instruments.end(), old);
         return withWord(generator, kGeneratorAmount, static_cast<std::uint32_t>(found - instruments.begin()));
     };
-    const GeneratorCopy asItIs = [](std::string_view generator) {
-        return std::optional<std::string>(generator);
+    // Samples keep their numbers; a zone may only name one that is there.
+    const std::size_t samples = in.at("shdr").count() - 1;
+    const GeneratorCopy checkSample = [samples](std::string_view generator) -> std::optional<std::string> {
+        if (le16(generator, kGeneratorOperator) == kSampleGenerator &&
+            le16(generator, kGeneratorAmount) >= samples)
+            return std::nullopt;
+        return std::string(generator);
     };
 
     CutLevel cutPresets;
@@ -217,7 +223,7 @@ std::optional<std::string> cutTables(const std::map<std::string, std::string_vie
         return std::nullopt;
     CutLevel cutInstruments;
     for (const std::size_t i : instruments) {
-        if (!copyWithZones(instrumentLevel, i, cutInstruments, asItIs))
+        if (!copyWithZones(instrumentLevel, i, cutInstruments, checkSample))
             return std::nullopt;
     }
     close(presetLevel, cutPresets);

@@ -49,6 +49,8 @@ std::optional<std::set<Instrument>> presetsIn(std::string_view list)
     return presets;
 }
 
+} // namespace
+
 void* openSubset(const char* name)
 {
     const std::string_view full(name);
@@ -98,8 +100,6 @@ int closeSubset(void* opened)
     delete static_cast<Handle*>(opened);
     return FLUID_OK;
 }
-
-} // namespace
 
 std::string subsetName(const std::string& path, const std::set<Instrument>& presets)
 {

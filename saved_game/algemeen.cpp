@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QStringList>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace zorrimo {
 
@@ -47,10 +48,49 @@ QStringList readItems(const QByteArray& bytes)
     return items;
 }
 
+// An item as the line that readItems() gives back unchanged: as it is, or in double quotes when
+// it holds a comma or a line end or begins with a blank or a quote. Only an item that was read in
+// double quotes needs them; the game's own never do. An item that holds a double quote as well
+// cannot be carried either way, and is written as it is.
+QByteArray lineOf(const QString& item)
+{
+    const QByteArray text = item.toLatin1();
+    const bool plain = !text.contains(',') && !text.contains('\r') && !text.contains('\n') &&
+                       !text.startsWith(' ') && !text.startsWith('\t') && !text.startsWith('"');
+    return (plain || text.contains('"') ? text : '"' + text + '"') + "\r\n";
+}
+
 bool isReadOnly(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
+}
+
+// The file a save replaces: the one at path, or the one it links to.
+QString fileToReplace(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? path : target;
+}
+
+// A new file is written under this name beside the old one and renamed over it once it is
+// complete. The name never changes, so a save killed halfway leaves at most this one file
+// behind, and the next save clears it away.
+QString temporaryFileFor(const QString& file) { return file + ".tmp"; }
+
+// Writes bytes to a new file at path, with the permissions of `like` when that file exists, and
+// waits until they are on the disk. What lies at path is removed first and the file made anew,
+// so the bytes never go through a link or into a file of someone else's left there.
+bool writeToDisk(const QString& path, const QByteArray& bytes, const QString& like)
+{
+    QFile::remove(path);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+                         (!QFile::exists(like) || file.setPermissions(QFile::permissions(like))) &&
+                         file.write(bytes) == bytes.size() && fdatasync(file.handle()) == 0;
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -73,17 +113,16 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
     QByteArray lines;
     const int count = list.count();
     for (int i = 0; i < count; ++i)
-        lines += list.item(i)->text().toLatin1() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A short write (a full disk) must not be committed over the old file.
-    if (file.write(lines) != lines.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+        lines += lineOf(list.item(i)->text());
+    const QString target = fileToReplace(path);
+    const QString temporary = temporaryFileFor(target);
+    // A short write (a full disk) never replaces the old file.
+    const bool saved =
+        writeToDisk(temporary, lines, target) &&
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!saved)
+        QFile::remove(temporary);
+    return saved;
 }
 
 bool LeesLijst(const QString& path, QListWidget& list)

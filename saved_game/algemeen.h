@@ -10,10 +10,13 @@ namespace zorrimo {
 // name does not begin with a dot. The empty path is never one.
 bool BestandBestaat(const QString& path);
 
-// Writes every item of the list to the file at path, one a line, each ended by CR LF. The new
-// file is written beside the old one and moved into place only when it is complete, so a
-// failed or interrupted save leaves the old file whole. A read-only file is not replaced.
-// Returns whether the file was written.
+// Writes every item of the list to the file at path, one a line, each ended by CR LF. An item
+// that LeesLijst would not read back from a plain line (one with a comma or a line end, or that
+// begins with a blank or a double quote) is written in double quotes. The new file is written
+// beside the old one, as path + ".tmp", and renamed into place only when it is on the disk, so a
+// failed or interrupted save leaves the old file whole; the next save clears away what an
+// interrupted one left. A read-only file is not replaced; a link is followed. Returns whether the
+// file was written.
 bool SchrijfLijst(const QString& path, const QListWidget& list);
 
 // Appends the items of the file at path to the end of the list, in file order. Items are

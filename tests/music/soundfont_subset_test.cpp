@@ -1,5 +1,6 @@
 #include "fluid_synth.h"
 #include "sound_test_support.h"
+#include "soundfont_builder.h"
 #include "soundfont_subset.h"
 
 #include <gtest/gtest.h>
@@ -14,99 +15,6 @@
 
 namespace zorrimo::test {
 namespace {
-
-std::string le16(unsigned value) { return {char(value & 0xFF), char((value >> 8) & 0xFF)}; }
-
-std::string le32(unsigned value) { return le16(value & 0xFFFF) + le16(value >> 16); }
-
-std::string chunk(const std::string& id, const std::string& data)
-{
-    return id + le32(unsigned(data.size())) + data + (data.size() % 2 ? std::string(1, '\0') : "");
-}
-
-std::string name20(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
-
-struct Zone {
-    std::vector<std::pair<unsigned, unsigned>> generators; // operator, amount
-    std::vector<std::string> modulators;                   // 10 bytes each
-};
-struct Preset {
-    std::string name;
-    unsigned bank = 0;
-    unsigned program = 0;
-    std::vector<Zone> zones;
-};
-struct Instr {
-    std::string name;
-    std::vector<Zone> zones;
-};
-
-constexpr unsigned kInstrumentOp = 41;
-constexpr unsigned kSampleOp = 53;
-
-// A small but complete SoundFont 2 file: INFO, the samples, then the preset tables.
-std::string soundFont(const std::vector<Preset>& presets, const std::vector<Instr>& instruments)
-{
-    std::string phdr, pbag, pmod, pgen, inst, ibag, imod, igen;
-    auto addZone = [](const Zone& z, std::string& bags, std::string& gens, std::string& mods) {
-        bags += le16(unsigned(gens.size() / 4)) + le16(unsigned(mods.size() / 10));
-        for (const auto& [op, amount] : z.generators)
-            gens += le16(op) + le16(amount);
-        for (const std::string& m : z.modulators)
-            mods += m;
-    };
-    for (const Preset& p : presets) {
-        phdr += name20(p.name) + le16(p.program) + le16(p.bank) + le16(unsigned(pbag.size() / 4)) + le32(0) +
-                le32(0) + le32(0);
-        for (const Zone& z : p.zones)
-            addZone(z, pbag, pgen, pmod);
-    }
-    phdr += name20("EOP") + le16(0) + le16(0) + le16(unsigned(pbag.size() / 4)) + le32(0) + le32(0) + le32(0);
-    addZone({{{0, 0}}, {std::string(10, '\0')}}, pbag, pgen, pmod);
-    for (const Instr& i : instruments) {
-        inst += name20(i.name) + le16(unsigned(ibag.size() / 4));
-        for (const Zone& z : i.zones)
-            addZone(z, ibag, igen, imod);
-    }
-    inst += name20("EOI") + le16(unsigned(ibag.size() / 4));
-    addZone({{{0, 0}}, {std::string(10, '\0')}}, ibag, igen, imod);
-    std::string shdr;
-    for (const char* sample : {"Low", "High", "EOS"})
-        shdr += name20(sample) + std::string(26, sample[0]);
-
-    std::string samples;
-    for (int i = 0; i < 64; ++i)
-        samples += char(i * 7);
-    const std::string body =
-        "sfbk" + chunk("LIST", "INFO" + chunk("ifil", le16(2) + le16(1))) +
-        chunk("LIST", "sdta" + chunk("smpl", samples)) +
-        chunk("LIST", "pdta" + chunk("phdr", phdr) + chunk("pbag", pbag) + chunk("pmod", pmod) +
-                          chunk("pgen", pgen) + chunk("inst", inst) + chunk("ibag", ibag) +
-                          chunk("imod", imod) + chunk("igen", igen) + chunk("shdr", shdr));
-    return "RIFF" + le32(unsigned(body.size())) + body;
-}
-
-const std::string kModA = "modA-12345";
-const std::string kModB = "modB-67890";
-
-// Three presets over three instruments. Strings has a global zone and plays two instruments; the
-// drum kit shares one of them.
-std::vector<Preset> presets(unsigned stringsFirst = 2, unsigned stringsSecond = 1)
-{
-    return {
-        {"Piano", 0, 0, {{{{kInstrumentOp, 0}}, {}}}},
-        {"Strings",
-         0,
-         48,
-         {{{{48, 100}}, {kModA}},
-          {{{43, 0x7F00}, {kInstrumentOp, stringsFirst}}, {}},
-          {{{kInstrumentOp, stringsSecond}}, {}}}},
-        {"Kit", 128, 0, {{{{kInstrumentOp, 2}}, {}}}},
-    };
-}
-const Instr kPianoI{"PianoI", {{{{kSampleOp, 0}}, {}}}};
-const Instr kStrA{"StrA", {{{{kSampleOp, 1}}, {kModB}}}};
-const Instr kStrB{"StrB", {{{{44, 5}, {kSampleOp, 0}}, {}}, {{{kSampleOp, 1}}, {}}}};
 
 class SoundFontFile : public ::testing::Test {
 protected:
@@ -131,7 +39,7 @@ private:
 
 TEST_F(SoundFontFile, KeepsThePresetsAskedForAndTheirInstrumentsRenumbered)
 {
-    const std::string whole = soundFont(presets(), {kPianoI, kStrA, kStrB});
+    const std::string whole = testSoundFont();
     const auto subset = SoundFontSubset::open(write(whole), {{0, 48}});
     ASSERT_TRUE(subset);
 
@@ -144,8 +52,7 @@ TEST_F(SoundFontFile, KeepsThePresetsAskedForAndTheirInstrumentsRenumbered)
 
 TEST_F(SoundFontFile, SharedInstrumentsAreKeptOnce)
 {
-    const auto subset = SoundFontSubset::open(write(soundFont(presets(), {kPianoI, kStrA, kStrB})),
-                                              {{0, 0}, {0, 48}, {128, 0}, {5, 5}});
+    const auto subset = SoundFontSubset::open(write(testSoundFont()), {{0, 0}, {0, 48}, {128, 0}, {5, 5}});
     ASSERT_TRUE(subset);
     std::vector<Preset> expected = presets(1, 2);
     expected[2].zones[0].generators[0].second = 1;
@@ -154,8 +61,7 @@ TEST_F(SoundFontFile, SharedInstrumentsAreKeptOnce)
 
 TEST_F(SoundFontFile, ReadsAcrossItsPartsAndNotPastItsEnd)
 {
-    const auto subset =
-        SoundFontSubset::open(write(soundFont(presets(), {kPianoI, kStrA, kStrB})), {{128, 0}});
+    const auto subset = SoundFontSubset::open(write(testSoundFont()), {{128, 0}});
     ASSERT_TRUE(subset);
     const std::string all = readAll(*subset);
     const std::size_t tables = all.find("LIST", all.find("sdta"));
@@ -172,30 +78,7 @@ TEST_F(SoundFontFile, ReadsAcrossItsPartsAndNotPastItsEnd)
 
 TEST_F(SoundFontFile, RefusesWhatItCannotCut)
 {
-    const std::string good = soundFont(presets(), {kPianoI, kStrA, kStrB});
-    std::vector<Preset> badInstrument = presets();
-    badInstrument[1].zones[2].generators[0].second = 3;
-    // The drum kit's zones run up to the terminal preset's zone index, here far past the zone table.
-    std::string badBag = good;
-    badBag.replace(good.find("EOP") + 24, 2, le16(40));
-    const std::string trailing =
-        good.substr(0, 4) + le32(unsigned(good.size())) + good.substr(8) + chunk("junk", "");
-
-    struct Case {
-        const char* what;
-        std::string bytes;
-        std::set<Instrument> asked = {{0, 48}};
-    };
-    const Case cases[] = {
-        {"none of the presets", good, {{1, 48}, {0, 49}}},
-        {"an instrument that is not there", soundFont(badInstrument, {kPianoI, kStrA, kStrB})},
-        {"a zone list that runs off its table", badBag, {{128, 0}}},
-        {"cut short", good.substr(0, good.size() - 30)},
-        {"not a soundfont", "RIFF" + le32(4) + "WAVE"},
-        {"empty", ""},
-        {"something after the tables", trailing},
-    };
-    for (const Case& c : cases) {
+    for (const RefusedSoundFont& c : refusedSoundFonts()) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(SoundFontSubset::open(write(c.bytes), c.asked));
     }

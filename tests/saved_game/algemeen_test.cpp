@@ -3,6 +3,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "algemeen.h"
 #include "temp_program_folder.h"
 
@@ -24,7 +26,8 @@ TEST_F(AlgemeenTest, WritesOneLineAnItemAndReadsThemBack)
     QListWidget back;
     back.addItem("already there");
     ASSERT_TRUE(LeesLijst(path, back));
-    EXPECT_EQ(itemsOf(back), QStringList({"already there", "3", "2", "1", "3", "4", "5", "6", "7", "8", "9", "0"}));
+    EXPECT_EQ(itemsOf(back),
+              QStringList({"already there", "3", "2", "1", "3", "4", "5", "6", "7", "8", "9", "0"}));
 }
 
 TEST_F(AlgemeenTest, EmptyListGivesAnEmptyFileAndAnEmptyFileNoItems)
@@ -45,14 +48,10 @@ TEST_F(AlgemeenTest, ReadsItemsByTheListFileRules)
         QStringList items;
     };
     const Case cases[] = {
-        {"H\r\n", {"H"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"1,2\r\n3\r\n", {"1", "2", "3"}},
-        {"   7\r\n", {"7"}},
-        {"\"x, y\"\r\nz\r\n", {"x, y", "z"}},
-        {"\r\n\r\n", {"", ""}},
-        {"a,\r\n", {"a", ""}},
+        {"H\r\n", {"H"}},       {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}}, {"1,2\r\n3\r\n", {"1", "2", "3"}},
+        {"   7\r\n", {"7"}},    {"\"x, y\"\r\nz\r\n", {"x, y", "z"}},
+        {"\r\n\r\n", {"", ""}}, {"a,\r\n", {"a", ""}},
     };
     for (const Case& c : cases) {
         const QString path = dataFile("items.dat");
@@ -61,6 +60,33 @@ TEST_F(AlgemeenTest, ReadsItemsByTheListFileRules)
         ASSERT_TRUE(LeesLijst(path, list));
         EXPECT_EQ(itemsOf(list), c.items) << c.bytes;
     }
+}
+
+TEST_F(AlgemeenTest, WritesWhatAPlainLineCannotCarryInQuotes)
+{
+    struct Case {
+        QString item;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {"12", "12\r\n"},       {"H", "H\r\n"},
+        {"", "\r\n"},           {"7 ", "7 \r\n"},
+        {"a\"b", "a\"b\r\n"},   {"x, y", "\"x, y\"\r\n"},
+        {" 7", "\" 7\"\r\n"},   {"\t7", "\"\t7\"\r\n"},
+        {"\r8", "\"\r8\"\r\n"}, {"1\r\n2", "\"1\r\n2\"\r\n"},
+    };
+    QListWidget list;
+    QByteArray expected;
+    for (const Case& c : cases) {
+        list.addItem(c.item);
+        expected += c.line;
+    }
+    const QString path = dataFile("items.dat");
+    ASSERT_TRUE(SchrijfLijst(path, list));
+    EXPECT_EQ(readBytes(path), expected);
+    QListWidget back;
+    ASSERT_TRUE(LeesLijst(path, back));
+    EXPECT_EQ(itemsOf(back), itemsOf(list));
 }
 
 TEST_F(AlgemeenTest, UnreadableFileAppendsNothing)
@@ -96,9 +122,15 @@ TEST_F(AlgemeenTest, OnlyOrdinaryFilesExist)
         bool exists;
     };
     const Case cases[] = {
-        {dataFile("puzzel5.dat"), true}, {dataFile("link.dat"), true},   {"", false},
-        {dataFile("weg.dat"), false},    {dataFile(".verborgen"), false}, {dataFile("map"), false},
-        {dataFile("pijp"), false},       {socketFile, false}, {"/dev/null", false},
+        {dataFile("puzzel5.dat"), true},
+        {dataFile("link.dat"), true},
+        {"", false},
+        {dataFile("weg.dat"), false},
+        {dataFile(".verborgen"), false},
+        {dataFile("map"), false},
+        {dataFile("pijp"), false},
+        {socketFile, false},
+        {"/dev/null", false},
         {dataFile("kapot.dat"), false},
     };
     for (const Case& c : cases)
@@ -123,6 +155,55 @@ TEST_F(AlgemeenTest, FailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_FALSE(SchrijfLijst(path, list)) << "no Data folder";
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QDir(dataFolder()).exists()) << "the Data folder is never created";
+}
+
+TEST_F(AlgemeenTest, ReplacesWhatALinkPointsToAndKeepsThePermissions)
+{
+    QListWidget list;
+    list.addItems({"3", "0"});
+    const QString target = dataFile("echt.dat");
+    const QString link = dataFile("puzzel5.dat");
+    writeBytes(target, "oud\r\n");
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ASSERT_TRUE(SchrijfLijst(link, list));
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+    EXPECT_EQ(readBytes(target), QByteArray("3\r\n0\r\n"));
+    const QFile::Permissions forThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(target) & ~forThisUser, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(filesInData(), QStringList({"echt.dat", "puzzel5.dat"}));
+}
+
+TEST_F(AlgemeenTest, ClearsAwayWhatAnInterruptedSaveLeft)
+{
+    QListWidget list;
+    list.addItems({"4", "1"});
+    const QString path = dataFile("puzzel5.dat");
+    const QString elsewhere = dataFile("ander.dat");
+    writeBytes(elsewhere, "niet van ons\r\n");
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> leave;
+    };
+    const Case cases[] = {
+        {"half a save", [](const QString& tmp) { writeBytes(tmp, "4\r\n1"); }},
+        {"a read-only file",
+         [](const QString& tmp) {
+             writeBytes(tmp, "4\r\n");
+             QFile::setPermissions(tmp, QFile::ReadOwner);
+         }},
+        {"a link to another file", [&](const QString& tmp) { QFile::link(elsewhere, tmp); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leave(path + ".tmp");
+        ASSERT_TRUE(SchrijfLijst(path, list));
+        EXPECT_EQ(readBytes(path), QByteArray("4\r\n1\r\n"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readBytes(elsewhere), QByteArray("niet van ons\r\n"));
+        EXPECT_EQ(filesInData(), QStringList({"ander.dat", "puzzel5.dat"}));
+    }
 }
 
 } // namespace

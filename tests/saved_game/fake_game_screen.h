@@ -80,6 +80,22 @@ public:
         return found;
     }
 
+    // Everything of the game on screen that an open could change.
+    struct Snapshot {
+        std::array<FakeCell, CellLabels::kCount> cells;
+        QString difficulty, grootte;
+        int purpleField, checkedLevel;
+        bool beginner, difficultyMenu, level1Enabled;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const
+    {
+        return {cells.cells,       difficulty,
+                grootte,           purpleField,
+                checkedLevel(),    moeilijkheid[0]->isChecked(),
+                graad.isEnabled(), niveau[1]->isEnabled()};
+    }
+
     FakeCells cells;
     QListWidget list;
     QString difficulty = "0";

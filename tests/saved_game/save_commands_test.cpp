@@ -3,6 +3,7 @@
 #include "fake_game_screen.h"
 #include "messages.h"
 #include "save_commands.h"
+#include "save_file_cases.h"
 #include "temp_program_folder.h"
 
 namespace zorrimo::test {
@@ -18,22 +19,6 @@ protected:
         EXPECT_EQ(shown.count, 1);
         EXPECT_EQ(shown.title, "FLADOOR : een berichtje");
         EXPECT_EQ(shown.text, QString(text).replace("\r\n", "\n"));
-    }
-
-    // Everything of the game on screen that an open could change.
-    struct Snapshot {
-        std::array<FakeCell, CellLabels::kCount> cells;
-        QString difficulty, grootte;
-        int purpleField, checkedLevel;
-        bool beginner, difficultyMenu, level1Enabled;
-        bool operator==(const Snapshot&) const = default;
-    };
-    Snapshot snapshot() const
-    {
-        return {screen.cells.cells,       screen.difficulty,
-                screen.grootte,           screen.purpleField,
-                screen.checkedLevel(),    screen.moeilijkheid[0]->isChecked(),
-                screen.graad.isEnabled(), screen.niveau[1]->isEnabled()};
     }
 
     FakeGameScreen screen;
@@ -163,51 +148,52 @@ TEST_F(SaveCommandsTest, OpenMarksBoldExactlyTheCellsInPlace)
 
 TEST_F(SaveCommandsTest, ShortAndLongFilesOpenAsTheyStand)
 {
-    struct Case {
-        const char* bytes;
-        Strings captions;
-        QString difficulty;
-    };
-    const Case cases[] = {
-        {"3\r\n1\r\n2\r\n3\r\n1\r\n", {"1", "2", "3", "1", "", "", "", "", ""}, "1"},
-        {"3\r\n5\r\n", {"5", "", "", "", "", "", "", "", ""}, "5"},
-        {"3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n77\r\n2\r\n",
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
-         "2"},
-    };
-    for (const Case& c : cases) {
+    for (const OddSaveFile& c : kOddSaveFiles) {
         writeBytes(savePath(screen.saveFolder().path), c.bytes);
         screen.reset();
         screen.board(3, {});
         mnuOpenen_Click(screen);
         expectMessage(messages::kOpened);
-        EXPECT_EQ(screen.cells.captions(9), c.captions) << c.bytes;
-        EXPECT_EQ(screen.difficulty, c.difficulty) << c.bytes;
-        EXPECT_EQ(screen.moeilijkheid[1]->isChecked(), c.difficulty != "0") << c.bytes;
+        EXPECT_EQ(screen.cells.captions(9), c.captions) << c.bytes.constData();
+        EXPECT_EQ(screen.difficulty, c.difficulty) << c.bytes.constData();
+        EXPECT_EQ(screen.moeilijkheid[1]->isChecked(), c.difficulty != "0") << c.bytes.constData();
+    }
+}
+
+TEST_F(SaveCommandsTest, GameFromAQuotedFileIsSavedSoThatItOpensTheSame)
+{
+    for (const QByteArray& bytes : kQuotedSaveFiles) {
+        SCOPED_TRACE(bytes.constData());
+        writeBytes(savePath(screen.saveFolder().path), bytes);
+        screen.reset();
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+        const int n = std::stoi(screen.cells.caption(0));
+        const Strings opened = screen.cells.captions(n * n);
+        const QString difficulty = screen.difficulty;
+
+        mnuOpslaan_Click(screen);
+        expectMessage(messages::kSaved);
+        screen.reset();
+        mnuOpenen_Click(screen);
+        expectMessage(messages::kOpened);
+        EXPECT_EQ(screen.cells.caption(0), std::to_string(n));
+        EXPECT_EQ(screen.cells.captions(n * n), opened);
+        EXPECT_EQ(screen.difficulty, difficulty);
     }
 }
 
 TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
 {
-    const char* broken[] = {
-        "",                               // empty
-        "2\r\n1\r\n2\r\n3\r\n4\r\n0\r\n", // too small
-        "11\r\n0\r\n",                    // too large
-        "drie\r\n0\r\n",                  // not a number
-        "3.5\r\n0\r\n",                   // not a whole number
-        "-3\r\n0\r\n",
-        "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nexpert\r\n", // difficulty not a number
-        "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n",       // empty difficulty
-    };
-    for (const char* bytes : broken) {
+    for (const QByteArray& bytes : kBrokenSaveFiles) {
         writeBytes(savePath(screen.saveFolder().path), bytes);
         screen.reset();
         screen.board(5, {"3", "1", "2"}, "1");
         screen.purpleField = 1935;
-        const Snapshot before = snapshot();
+        const FakeGameScreen::Snapshot before = screen.snapshot();
         mnuOpenen_Click(screen);
         expectMessage(messages::kNotOpened);
-        EXPECT_TRUE(snapshot() == before) << "the game changed for file '" << bytes << "'";
+        EXPECT_TRUE(screen.snapshot() == before) << "the game changed for file '" << bytes.constData() << "'";
         EXPECT_EQ(screen.list.count(), 0);
     }
 }
@@ -215,15 +201,15 @@ TEST_F(SaveCommandsTest, BrokenFileIsRefusedAndTheBoardStays)
 TEST_F(SaveCommandsTest, NothingSavedLeavesTheGameAlone)
 {
     screen.board(4, {"2", "1"});
-    const Snapshot before = snapshot();
+    const FakeGameScreen::Snapshot before = screen.snapshot();
     mnuOpenen_Click(screen);
     expectMessage(messages::kNothingSaved);
-    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(screen.snapshot() == before);
 
     QDir(dataFolder()).removeRecursively();
     mnuOpenen_Click(screen);
     expectMessage(messages::kNothingSaved);
-    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(screen.snapshot() == before);
 }
 
 TEST_F(SaveCommandsTest, SaveThatCannotBeWrittenSaysSoAndKeepsTheOldSave)
