@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QLabel>
+#include <QRectF>
 #include <functional>
 
 #include "twips_placed.h"
 
+class QPainter;
+
 namespace zorrimo {
 
 // One cell label of the board, lblVakje(index): a green square with a thin border and its
-// number centred, 540 twips square. It reports a mouse press the moment the button goes down.
+// number centred, 540 twips square, drawn on whole device pixels at every display scale. It
+// reports a mouse press the moment the button goes down.
 class CellLabel final : public TwipsPlaced<QLabel> {
 public:
     // The button code of a press: 1 left, 2 right, 4 middle.
@@ -24,6 +28,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The green square and its border on the cell's device pixels; gives the square in logical
+    // coordinates, for what is drawn over it.
+    QRectF paintFace(QPainter& painter) const;
+    void paintCaption(QPainter& painter, const QRectF& face) const;
+
     int index_;
     MouseDown mouseDown_;
 };

@@ -3,21 +3,45 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "device_pixels.h"
+
 namespace zorrimo {
 
-void ClickLabel::paintEvent(QPaintEvent* event)
+namespace {
+
+constexpr int kEdgeLineWidth = 1; // each of the edge's two lines
+
+} // namespace
+
+void ClickLabel::paintEvent(QPaintEvent*)
 {
-    if (isEnabled()) {
-        QLabel::paintEvent(event);
-        return;
-    }
     QPainter painter(this);
-    drawFrame(&painter);
-    const QRect area = contentsRect();
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
-    painter.drawText(area.translated(1, 1), int(alignment()), text());
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(area, int(alignment()), text());
+    const QRectF face = paintFace(painter);
+    paintCaption(painter, face);
+}
+
+QRectF ClickLabel::paintFace(QPainter& painter) const
+{
+    const DevicePixelPainter pixels(painter, *this);
+    const QRect face = pixels.fromParent(deviceRect(pixels.ratio()));
+    const QPalette& colours = palette();
+    painter.fillRect(face, colours.color(QPalette::Window));
+    const int line = lineThickness(kEdgeLineWidth, pixels.ratio());
+    fillEdge(painter, face, line, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    fillEdge(painter, face.adjusted(line, line, -line, -line), line, colours.color(QPalette::Shadow),
+             colours.color(QPalette::Midlight));
+    return pixels.toLogical(face);
+}
+
+void ClickLabel::paintCaption(QPainter& painter, const QRectF& face) const
+{
+    const int flags = static_cast<int>(alignment());
+    if (!isEnabled()) {
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
+        painter.drawText(face.translated(1, 1), flags, text());
+    }
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(face, flags, text());
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
