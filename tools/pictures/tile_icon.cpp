@@ -5,18 +5,20 @@
 
 #include "pictures.h"
 
-QImage paintTileIcon()
+QImage paintTileIcon(int size)
 {
+    // Drawn on a 128 px design, scaled to the size asked for.
     constexpr int kSize = 128;
     constexpr double kTile = 56;
     constexpr double kGap = 6;
     constexpr double kArcStart = 200; // degrees, counter-clockwise from three o'clock
     constexpr double kArcSweep = 270;
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(double(size) / kSize, double(size) / kSize);
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(36);
