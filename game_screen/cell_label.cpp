@@ -8,6 +8,7 @@
 #include "cell_accessible.h"
 #include "colour_value.h"
 #include "control_colours.h"
+#include "device_pixels.h"
 #include "focus_frame.h"
 
 namespace zorrimo {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kCellTwips = 540;
 constexpr double kCellPointSize = 20.25;
+constexpr int kBorderWidth = 1; // a single line
 
 int buttonCode(Qt::MouseButton button)
 {
@@ -45,12 +47,13 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
     setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
     setText(QStringLiteral("0"));
     setTwipsGeometry(0, 0, kCellTwips, kCellTwips);
-    // Label 0 only holds N and is never shown: it keeps the default back colour.
+    // Label 0 only holds N and is never shown: it keeps the default back colour. The cell paints
+    // its own square, since the widget may reach a device pixel past it.
     if (index != 0)
         setBackColour(this, colours::kCellGreen);
+    setAutoFillBackground(false);
     setForeColour(this, colours::kDarkBlue);
     setAlignment(Qt::AlignCenter);
-    setContentsMargins(1, 1, 1, 1);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(kCellPointSize);
     font.setWeight(QFont::Normal);
@@ -83,14 +86,28 @@ void CellLabel::mousePressEvent(QMouseEvent* event)
     mouseDown_(index_, button);
 }
 
-void CellLabel::paintEvent(QPaintEvent* event)
+void CellLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRectF face = paintFace(painter);
+    paintCaption(painter, face);
+}
+
+QRectF CellLabel::paintFace(QPainter& painter) const
+{
+    const DevicePixelPainter pixels(painter, *this);
+    const QRect face = pixels.fromParent(deviceRect(pixels.ratio()));
+    painter.fillRect(face, palette().color(QPalette::Window));
+    fillBorder(painter, face, lineThickness(kBorderWidth, pixels.ratio()), Qt::black);
     if (focusFrame_)
-        drawFocusFrame(painter, rect());
+        drawFocusFrame(painter, face, pixels.ratio());
+    return pixels.toLogical(face);
+}
+
+void CellLabel::paintCaption(QPainter& painter, const QRectF& face) const
+{
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(face, static_cast<int>(alignment()), text());
 }
 
 // Bold means in place, and the description says so to those who cannot see the weight.

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QLabel>
+#include <QRectF>
 #include <functional>
 
 #include "twips_placed.h"
 
+class QPainter;
+
 namespace zorrimo {
 
 // One cell label of the board, lblVakje(index): a green square with a thin border and its
-// number centred, 540 twips square. It reports a mouse press the moment the button goes down.
+// number centred, 540 twips square, drawn on whole device pixels at every display scale. It
+// reports a mouse press the moment the button goes down.
 //
 // Assistive tools read the number as the cell's name and "Vakje i" as its description, with
 // ", op zijn plaats" added while the number shows in bold. A shown cell offers them two actions,
@@ -38,6 +42,10 @@ protected:
 
 private:
     void describe();
+    // The green square, its border and the keyboard's focus frame on the cell's device pixels; gives the
+    // square in logical coordinates, for what is drawn over it.
+    QRectF paintFace(QPainter& painter) const;
+    void paintCaption(QPainter& painter, const QRectF& face) const;
 
     int index_;
     MouseDown mouseDown_;

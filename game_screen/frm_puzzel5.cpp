@@ -153,7 +153,7 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
                                clientArea);
     shpSpel->setTwipsGeometry(4920, 360, 4335, 7455);
 
-    imgSpel = named(new TwipsPicture(clientArea), "imgSpel");
+    imgSpel = named(new StretchedPicture(clientArea), "imgSpel");
     imgSpel->setTwipsGeometry(4920, 360, 4335, 7485);
 
     Timer1 = named(new QTimer(this), "Timer1");

@@ -33,7 +33,6 @@ class QtClock;
 class QtEventPump;
 
 using TwipsLabel = TwipsPlaced<QLabel>;
-using TwipsPicture = TwipsPlaced<StretchedPicture>;
 
 // The game screen: the board, the picture beside it, the won banner and the one menu. The
 // state of a game lives in its controls: the captions of lblVakje(0..100) (label 0 holds N),
@@ -101,7 +100,7 @@ public:
     // Controls, front to back as drawn: imgSpel, shpSpel, lblGewonnen, lblVakje, shpSpel2,
     // shpSpel3, lblMoeilijkheid.
     CellLabelArray lblVakje;
-    TwipsPicture* imgSpel = nullptr;
+    StretchedPicture* imgSpel = nullptr;
     ShapeControl* shpSpel = nullptr;
     WonBanner* lblGewonnen = nullptr;
     ShapeControl* shpSpel2 = nullptr;

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "colour_value.h"
+#include "device_pixels.h"
 
 namespace zorrimo {
 
@@ -16,19 +17,14 @@ ShapeControl::ShapeControl(const QString& name, const Style& style, QWidget* par
 void ShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const DevicePixelPainter pixels(painter, *this);
+    const QRect shape = pixels.fromParent(deviceRect(pixels.ratio()));
     if (style_.backColour)
-        painter.fillRect(rect(), colourValue(*style_.backColour));
+        painter.fillRect(shape, colourValue(*style_.backColour));
     if (style_.fillColour)
-        painter.fillRect(rect(), colourValue(*style_.fillColour));
-    const int border = std::min({style_.borderWidth, width() / 2, height() / 2});
-    if (border <= 0)
-        return;
-    const QColor colour = colourValue(style_.borderColour);
-    const QRect r = rect();
-    painter.fillRect(r.left(), r.top(), r.width(), border, colour);
-    painter.fillRect(r.left(), r.bottom() - border + 1, r.width(), border, colour);
-    painter.fillRect(r.left(), r.top(), border, r.height(), colour);
-    painter.fillRect(r.right() - border + 1, r.top(), border, r.height(), colour);
+        painter.fillRect(shape, colourValue(*style_.fillColour));
+    fillBorder(painter, shape, lineThickness(style_.borderWidth, pixels.ratio()),
+               colourValue(style_.borderColour));
 }
 
 } // namespace zorrimo

@@ -9,9 +9,10 @@
 namespace zorrimo {
 
 // A rectangle shape: an optional opaque back colour, an optional solid fill over it, and a
-// border of the given width in pixels drawn inside the rectangle. Colours are 0x00BBGGRR.
-// Shapes are decoration and let mouse presses through.
-class ShapeControl final : public TwipsPlaced<QWidget> {
+// border of the given width in pixels drawn inside the rectangle, all on whole device pixels
+// (the border as thick on every side at every display scale). Colours are 0x00BBGGRR. Shapes
+// are decoration and let mouse presses through.
+class ShapeControl : public TwipsPlaced<QWidget> {
 public:
     struct Style {
         std::optional<std::uint32_t> backColour;
@@ -21,6 +22,8 @@ public:
     };
 
     ShapeControl(const QString& name, const Style& style, QWidget* parent);
+
+    const Style& shapeStyle() const { return style_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

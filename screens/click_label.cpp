@@ -4,11 +4,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "device_pixels.h"
 #include "focus_frame.h"
 
 namespace zorrimo {
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+namespace {
+
+constexpr int kEdgeLineWidth = 1; // each of the edge's two lines
+
+} // namespace
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : TwipsPlaced<QLabel>(text, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -21,23 +28,37 @@ void ClickLabel::setFocusFrame(bool on)
     update();
 }
 
-void ClickLabel::paintEvent(QPaintEvent* event)
+void ClickLabel::paintEvent(QPaintEvent*)
 {
-    if (isEnabled()) {
-        QLabel::paintEvent(event);
-        if (focusFrame_) {
-            QPainter painter(this);
-            drawFocusFrame(painter, rect());
-        }
-        return;
-    }
     QPainter painter(this);
-    drawFrame(&painter);
-    const QRect area = contentsRect();
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
-    painter.drawText(area.translated(1, 1), int(alignment()), text());
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(area, int(alignment()), text());
+    const QRectF face = paintFace(painter);
+    paintCaption(painter, face);
+}
+
+QRectF ClickLabel::paintFace(QPainter& painter) const
+{
+    const DevicePixelPainter pixels(painter, *this);
+    const QRect face = pixels.fromParent(deviceRect(pixels.ratio()));
+    const QPalette& colours = palette();
+    painter.fillRect(face, colours.color(QPalette::Window));
+    const int line = lineThickness(kEdgeLineWidth, pixels.ratio());
+    fillEdge(painter, face, line, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    fillEdge(painter, face.adjusted(line, line, -line, -line), line, colours.color(QPalette::Shadow),
+             colours.color(QPalette::Midlight));
+    if (focusFrame_ && isEnabled())
+        drawFocusFrame(painter, face, pixels.ratio());
+    return pixels.toLogical(face);
+}
+
+void ClickLabel::paintCaption(QPainter& painter, const QRectF& face) const
+{
+    const int flags = static_cast<int>(alignment());
+    if (!isEnabled()) {
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
+        painter.drawText(face.translated(1, 1), flags, text());
+    }
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(face, flags, text());
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -65,7 +86,7 @@ void ClickLabel::keyPressEvent(QKeyEvent* event)
     const bool leftTurn = (event->key() == Qt::Key_L && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) ||
                           (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier);
     if (!leftTurn || event->isAutoRepeat()) {
-        QLabel::keyPressEvent(event);
+        TwipsPlaced<QLabel>::keyPressEvent(event);
         return;
     }
     event->accept();

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QLabel>
+#include <QRectF>
+
+#include "twips_placed.h"
+
+class QPainter;
 
 namespace zorrimo {
 
-// A label that reports a click: the left mouse button pressed and released on it, or L or Space
-// while it has the keyboard focus. A disabled label gets no mouse or key events, so it never
-// reports one, and shows its caption greyed: etched, with a light edge below and right of the
-// strokes.
-class ClickLabel : public QLabel {
+// A label placed in twips that reports a click: the left mouse button pressed and released on
+// it, or L or Space while it has the keyboard focus. It shows its back colour in a sunken edge,
+// drawn on whole device pixels so the edge is as thick on every side at every display scale. A
+// disabled label gets no mouse or key events, so it never reports one, and shows its caption
+// greyed: etched, with a light edge below and right of the strokes.
+class ClickLabel : public TwipsPlaced<QLabel> {
     Q_OBJECT
 public:
-    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+    ClickLabel(const QString& text, QWidget* parent);
 
     // The keyboard's frame, drawn over the label; a key pressed on the label shows it.
     void setFocusFrame(bool on);
@@ -27,6 +33,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The back colour in its sunken edge and the keyboard's frame; gives the label's square in
+    // logical coordinates.
+    QRectF paintFace(QPainter& painter) const;
+    void paintCaption(QPainter& painter, const QRectF& face) const;
+
     bool pressed_ = false;
     bool focusFrame_ = false;
 };

@@ -35,7 +35,10 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
     imgKind = new QLabel(this);
     imgKind->setObjectName("imgKind");
     imgKind->setGeometry(twipsToRect(2640, 0, 6375, 6015));
-    showStretched(imgKind, readPicture(programFolder() + "/Beeld" + "/clown.gif"));
+    // Read at the device pixels it is shown on, so the stretch keeps the picture as it is.
+    const qreal ratio = imgKind->devicePixelRatio();
+    const QString clown = pictureForDensity(programFolder() + "/Beeld" + "/clown.gif", ratio);
+    showStretched(imgKind, readPicture(clown, imgKind->contentsRect().size() * ratio));
 
     const QFont font = formFont("Arial", 15.75, kBold);
     Label2 = addLabel(this, {"Label2", 3960, 6120, 1455, 495, "Bedankt. ", colours::kNavy, colours::kPeach,

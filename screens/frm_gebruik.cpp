@@ -1,6 +1,7 @@
 #include "frm_gebruik.h"
 
 #include "colour_value.h"
+#include "device_pixel_style.h"
 #include "form_building.h"
 #include "maker_logo.h"
 #include "twips.h"
@@ -13,10 +14,6 @@
 #include <QPlainTextEdit>
 
 namespace zorrimo {
-
-namespace {
-
-} // namespace
 
 frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     : QWidget(parent), showGameScreen_(std::move(showGameScreen))
@@ -49,6 +46,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     // Locked: the player can scroll and select the agreement but not change it.
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
+    Text2->setStyle(devicePixelStyle());
     Text2->setGeometry(twipsToRect(360, 3360, 11535, 3735));
     Text2->setPlainText(usageAgreement());
     Text2->setReadOnly(true);
@@ -60,6 +58,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
 
     cmdSluit = new WrappingButton("Ik heb de overeenkomst gelezen en ga &akkoord", this);
     cmdSluit->setObjectName("cmdSluit");
+    cmdSluit->setStyle(devicePixelStyle());
     cmdSluit->setGeometry(twipsToRect(4680, 7440, 3375, 615));
     cmdSluit->setFont(formFont("Arial", 9.75, kBold));
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);

@@ -2,9 +2,10 @@
 
 #include "click_label.h"
 #include "colour_value.h"
+#include "device_pixel_style.h"
 #include "form_building.h"
 #include "message_box.h"
-#include "rectangle_shape.h"
+#include "shape_control.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -63,8 +64,11 @@ struct Step {
     const char* explanation;
 };
 
+// The red outline around the 2 x 2 square being turned.
 constexpr int kSquareStartLeft = 480;
 constexpr int kSquareStartTop = 3720;
+constexpr int kSquareSize = 1095;
+constexpr int kSquareBorder = 3;
 const char* const kStartExplanation =
     "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )";
 
@@ -169,24 +173,32 @@ ClickLabel*& frmHelp::cell(int number)
 void frmHelp::buildBoard()
 {
     // Made back to front: the yellow field, the purple field, the cells, the red outline.
-    Shape1 = new RectangleShape(colourValue(colours::kBlack), 1, colourValue(colours::kLightYellow), this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(twipsToRect(360, 2400, 1935, 2535));
-    Shape2 = new RectangleShape(colourValue(colours::kBlack), 1, colourValue(colours::kMagenta), this);
-    Shape2->setObjectName("Shape2");
-    Shape2->setGeometry(twipsToRect(360, 2400, 1215, 1215));
+    Shape1 = new ShapeControl("Shape1",
+                              {.backColour = std::nullopt,
+                               .fillColour = colours::kLightYellow,
+                               .borderColour = colours::kBlack,
+                               .borderWidth = 1},
+                              this);
+    Shape1->setTwipsGeometry(360, 2400, 1935, 2535);
+    Shape2 = new ShapeControl("Shape2",
+                              {.backColour = std::nullopt,
+                               .fillColour = colours::kMagenta,
+                               .borderColour = colours::kBlack,
+                               .borderWidth = 1},
+                              this);
+    Shape2->setTwipsGeometry(360, 2400, 1215, 1215);
 
     for (const CellPlace& place : kDesignedBoard) {
         ClickLabel* label = new ClickLabel(place.caption, this);
         cell(place.number) = label;
         label->setObjectName(QString("lblVakje%1").arg(place.number));
-        label->setGeometry(twipsToRect(place.left, place.top, kCellSize, kCellSize));
+        label->setTwipsGeometry(place.left, place.top, kCellSize, kCellSize);
         label->setFont(formFont("Arial", 20.25, place.number == 13 ? kBold : kPlain));
         setColours(label, 0x00808080, colours::kCellGreen);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
         label->setPalette(palette);
-        label->setAutoFillBackground(true);
+        // The room of a sunken edge, which the label draws itself, on whole device pixels.
         label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setEnabled(place.number == 1);
@@ -198,9 +210,13 @@ void frmHelp::buildBoard()
     // The keyboard starts on the cell to click.
     lblVakje1->setFocus();
 
-    shpVierkant = new RectangleShape(colourValue(colours::kRed), 3, std::nullopt, this);
-    shpVierkant->setObjectName("shpVierkant");
-    shpVierkant->setGeometry(twipsToRect(kSquareStartLeft, kSquareStartTop, 1095, 1095));
+    shpVierkant = new ShapeControl("shpVierkant",
+                                   {.backColour = std::nullopt,
+                                    .fillColour = std::nullopt,
+                                    .borderColour = colours::kRed,
+                                    .borderWidth = kSquareBorder},
+                                   this);
+    shpVierkant->setTwipsGeometry(kSquareStartLeft, kSquareStartTop, kSquareSize, kSquareSize);
 }
 
 void frmHelp::buildTexts()
@@ -250,6 +266,7 @@ void frmHelp::buildButtons()
     const QFont font = formFont("Arial", 14.25);
     cmdMenu = new QPushButton("Menu", this);
     cmdMenu->setObjectName("cmdMenu");
+    cmdMenu->setStyle(devicePixelStyle());
     cmdMenu->setGeometry(twipsToRect(1560, 7440, 1215, 615));
     cmdMenu->setFont(font);
     QPalette palette = cmdMenu->palette();
@@ -259,6 +276,7 @@ void frmHelp::buildButtons()
 
     Command1 = new QPushButton("Sluiten", this);
     Command1->setObjectName("Command1");
+    Command1->setStyle(devicePixelStyle());
     Command1->setGeometry(twipsToRect(5400, 7440, 1455, 615));
     Command1->setFont(font);
     palette = Command1->palette();
@@ -285,7 +303,7 @@ void frmHelp::takeStep(int number, bool byKey)
         lblVakje13->show();
         Command1->setFocus();
     }
-    shpVierkant->move(twipsToPoint(step.squareLeft, step.squareTop));
+    shpVierkant->setTwipsGeometry(step.squareLeft, step.squareTop, kSquareSize, kSquareSize);
     lblUitleg->setText(step.explanation);
     if (step.next == 0) {
         lblUitleg2->setText(kClosingLine);

@@ -10,7 +10,7 @@ class QTimer;
 namespace zorrimo {
 
 class ClickLabel;
-class RectangleShape;
+class ShapeControl;
 
 // The help screen: a few coloured lines about the game and a guided example on a board of
 // twelve cells. The player clicks the cell that shows 1 seven times (or presses L or Space, the
@@ -34,8 +34,8 @@ public:
     QLabel* Label8;
     QPushButton* cmdMenu;
     QPushButton* Command1;
-    RectangleShape* Shape1;
-    RectangleShape* Shape2;
+    ShapeControl* Shape1;
+    ShapeControl* Shape2;
     ClickLabel* lblVakje1;
     ClickLabel* lblVakje2;
     ClickLabel* lblVakje3;
@@ -49,7 +49,7 @@ public:
     ClickLabel* lblVakje11;
     ClickLabel* lblVakje12;
     ClickLabel* lblVakje13;
-    RectangleShape* shpVierkant;
+    ShapeControl* shpVierkant;
     QTimer* Timer1;
 
 public slots:

@@ -2,12 +2,14 @@
 
 #include <QImage>
 
+#include "picture_file.h"
+
 namespace zorrimo {
 
 QPixmap makerLogo(qreal devicePixelRatio)
 {
-    return QPixmap::fromImage(QImage(devicePixelRatio > 1 ? QStringLiteral(":/logo/kavlun@2x.png")
-                                                          : QStringLiteral(":/logo/kavlun.png")));
+    return QPixmap::fromImage(
+        QImage(pictureForDensity(QStringLiteral(":/logo/kavlun.png"), devicePixelRatio)));
 }
 
 QIcon makerIcon() { return QIcon(QStringLiteral(":/logo/kavlun-icon.png")); }

@@ -159,12 +159,32 @@ TEST_F(Picture, IsLoadedFromBeeldInTheProgramFolder)
     EXPECT_EQ(accessible->role(), QAccessible::Graphic) << "assistive tools see a picture";
 }
 
+// The mean colour of a small box around a spot given as shares of the picture's width and height.
+QColor meanColour(const QImage& image, QPointF at)
+{
+    const int rx = std::max(1, image.width() / 50);
+    const int ry = std::max(1, image.height() / 50);
+    const QPoint centre(int(at.x() * image.width()), int(at.y() * image.height()));
+    const QRect box = QRect(centre - QPoint(rx, ry), centre + QPoint(rx, ry)).intersected(image.rect());
+    double red = 0, green = 0, blue = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red();
+            green += c.green();
+            blue += c.blue();
+        }
+    }
+    const double count = double(box.width()) * box.height();
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
 TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
 {
     QFile::remove(picturePath());
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
     form->Form_Load();
-    const QImage source = form->imgSpel->picture().toImage();
+    const QImage source(picturePath());
     ASSERT_FALSE(source.isNull());
 
     for (const int n : {3, 10}) {
@@ -177,14 +197,44 @@ TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
         // the hills and the flowers.
         for (const QPointF at : {QPointF(0.05, 0.05), QPointF(0.87, 0.1), QPointF(0.72, 0.22),
                                  QPointF(0.5, 0.8), QPointF(0.95, 0.97)}) {
-            const QColor want =
-                source.pixelColor(int(at.x() * source.width()), int(at.y() * source.height()));
-            const QColor got = shown.pixelColor(int(at.x() * shown.width()), int(at.y() * shown.height()));
+            const QColor want = meanColour(source, at);
+            const QColor got = meanColour(shown, at);
             EXPECT_NEAR(got.red(), want.red(), 40) << at.x() << ", " << at.y();
             EXPECT_NEAR(got.green(), want.green(), 40) << at.x() << ", " << at.y();
             EXPECT_NEAR(got.blue(), want.blue(), 40) << at.x() << ", " << at.y();
         }
     }
+}
+
+// The file holds twice the pixels a normal screen shows; the picture keeps only the pixels of the
+// largest place it has been drawn in, whatever the board does to it since.
+TEST_F(Picture, IsDecodedAtTheLargestSizeItIsDrawn)
+{
+    QFile::remove(picturePath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    ASSERT_GT(QImage(picturePath()).width(), 2 * 600) << "a picture for screens of twice the density";
+    form->Form_Load();
+    form->Grootte = 10;
+    form->ZetKaders();
+    form->imgSpel->grab();
+    const QSize besideTheLargestBoard = form->imgSpel->size();
+    EXPECT_EQ(form->imgSpel->picture().size(), besideTheLargestBoard);
+
+    form->Grootte = 3;
+    form->ZetKaders();
+    form->imgSpel->grab();
+    const QSize widest = form->imgSpel->size();
+    EXPECT_GT(widest.width(), besideTheLargestBoard.width());
+    EXPECT_EQ(form->imgSpel->picture().size(), widest) << "decoded again for a larger place";
+
+    for (const int n : {10, 6}) {
+        form->Grootte = n;
+        form->ZetKaders();
+        form->imgSpel->grab();
+        EXPECT_EQ(form->imgSpel->picture().size(), widest) << "a smaller place draws the same pixels";
+    }
+    form->ToonGewonnen();
+    EXPECT_EQ(form->imgSpel->picture().size(), widest);
 }
 
 TEST_F(Picture, MissingOrUnreadableLeavesTheAreaEmptyAndTheGameGoesOn)

@@ -2,7 +2,7 @@
 #include "colour_value.h"
 #include "form_checks.h"
 #include "frm_help.h"
-#include "rectangle_shape.h"
+#include "shape_control.h"
 #include "twips.h"
 
 #include <QMessageBox>

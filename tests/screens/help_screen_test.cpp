@@ -2,7 +2,7 @@
 #include "colour_value.h"
 #include "form_checks.h"
 #include "frm_help.h"
-#include "rectangle_shape.h"
+#include "shape_control.h"
 #include "twips.h"
 
 #include <QMessageBox>
@@ -103,13 +103,21 @@ TEST(HelpScreen, BoardAsDesigned)
     for (const auto& cell : cells) {
         const QString name = QString("lblVakje%1").arg(cell.number);
         SCOPED_TRACE(name.toStdString());
-        const ClickLabel* label = onlyChild<ClickLabel>(&form, name);
+        ClickLabel* label = onlyChild<ClickLabel>(&form, name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->geometry(), twipsToRect(cell.left, cell.top, 540, 540));
         EXPECT_EQ(label->text(), cell.caption);
         EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), colourValue(0x00808080));
         EXPECT_EQ(label->palette().color(QPalette::Window), colourValue(0x0000FF00));
-        EXPECT_TRUE(label->autoFillBackground());
+        // An opaque green square in a sunken edge, darker above and left.
+        const QImage face = label->grab().toImage();
+        const int right = face.width() - 1;
+        const int bottom = face.height() - 1;
+        for (const QPoint inside :
+             {QPoint(2, 2), QPoint(right - 2, 2), QPoint(2, bottom - 2), QPoint(right - 2, bottom - 2)})
+            EXPECT_EQ(face.pixel(inside), colourValue(0x0000FF00).rgb()) << inside.x() << ", " << inside.y();
+        EXPECT_EQ(face.pixel(0, 0), label->palette().color(QPalette::Dark).rgb());
+        EXPECT_EQ(face.pixel(right, bottom), label->palette().color(QPalette::Light).rgb());
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignVCenter));
         expectFont(label, "Arial", 20.25, cell.number == 13);
@@ -147,15 +155,13 @@ TEST(HelpScreen, ShapesAndTheirStacking)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const RectangleShape* shape = onlyChild<RectangleShape>(&form, row.name);
+        const ShapeControl* shape = onlyChild<ShapeControl>(&form, row.name);
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(shape->borderColour(), colourValue(row.border));
-        EXPECT_EQ(shape->borderWidth(), row.borderWidth);
-        EXPECT_EQ(shape->fillColour().has_value(), row.fill.has_value());
-        if (row.fill) {
-            EXPECT_EQ(*shape->fillColour(), colourValue(*row.fill));
-        }
+        EXPECT_EQ(shape->shapeStyle().borderColour, row.border);
+        EXPECT_EQ(shape->shapeStyle().borderWidth, row.borderWidth);
+        EXPECT_EQ(shape->shapeStyle().fillColour, row.fill);
+        EXPECT_FALSE(shape->shapeStyle().backColour.has_value());
     }
 
     // From front to back: the red square, the cells, the purple field, the yellow field.

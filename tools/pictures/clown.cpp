@@ -211,18 +211,21 @@ void drawWave(QPainter& painter)
 
 } // namespace
 
-QImage drawClown()
+QImage drawClown(int density)
 {
-    QImage image(425, 401, QImage::Format_RGB32);
+    // Drawn on the 425 x 401 px the end screen shows it at.
+    const QSize design(425, 401);
+    QImage image(design * density, QImage::Format_RGB32);
     image.fill(kBackground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(density, density);
 
     QRadialGradient glow(QPointF(212, 200), 200);
     glow.setColorAt(0, QColor(0xff, 0xf4, 0xe4));
     glow.setColorAt(1, kBackground);
-    painter.fillRect(image.rect(), glow);
-    drawConfetti(painter, image.size());
+    painter.fillRect(QRect(QPoint(0, 0), design), glow);
+    drawConfetti(painter, design);
 
     drawBody(painter);
     drawWave(painter);

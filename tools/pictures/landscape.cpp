@@ -10,11 +10,14 @@
 
 namespace {
 
-// Drawn on a 720 x 800 design and written at three quarters of that: the picture is stretched to a
-// frame of at most 603 x 497 px, so more pixels would only cost the game memory.
+// Drawn on a 720 x 800 design. The game stretches the picture to a frame of at most 603 x 497 px
+// and decodes it at the size it shows it; the file holds twice that, so a screen of twice the
+// pixel density shows it sharp, and a normal screen decodes the largest frame straight at half
+// size.
 constexpr int kWidth = 720;
 constexpr int kHeight = 800;
-constexpr double kScale = 0.75;
+constexpr int kFileWidth = 2 * 603;
+constexpr int kFileHeight = 2 * 497;
 constexpr double kTau = 2 * std::numbers::pi;
 
 void paintSky(QPainter& painter)
@@ -192,10 +195,10 @@ void paintBirds(QPainter& painter)
 
 QImage paintLandscape()
 {
-    QImage image(int(kWidth * kScale), int(kHeight * kScale), QImage::Format_RGB32);
+    QImage image(kFileWidth, kFileHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kScale, kScale);
+    painter.scale(double(kFileWidth) / kWidth, double(kFileHeight) / kHeight);
 
     paintSky(painter);
     paintSun(painter);

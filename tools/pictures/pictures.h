@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 
-// The decoration picture beside the board: hills, balloons and a sunny sky. It is shown
-// stretched to widths from about 0.6 to 1.2 times its height, so nothing in it relies on
-// exact proportions.
+// The decoration picture beside the board: hills, balloons and a sunny sky, at twice the largest
+// size it is shown. It is shown stretched to widths from about 0.6 to 1.2 times its height, so
+// nothing in it relies on exact proportions.
 QImage paintLandscape();
 
 // The game's icon, `size` pixels square: four number tiles, 2 x 2, around a turning arrow.
@@ -21,5 +21,6 @@ QImage drawKavlunLogo(int height);
 // The emblem alone, square, as a window icon.
 QImage drawKavlunIcon();
 
-// A friendly clown waving goodbye, on the end screen's colour.
-QImage drawClown();
+// A friendly clown waving goodbye, on the end screen's colour, at `density` times the size it is
+// shown.
+QImage drawClown(int density);
