@@ -1,6 +1,7 @@
 #include "save_commands.h"
 
 #include <QAction>
+#include <QDir>
 #include <QListWidget>
 #include <algorithm>
 
@@ -43,10 +44,12 @@ bool isNumber(const QString& item)
 
 double difficultyOf(const QString& caption) { return caption.trimmed().toDouble(); }
 
-void tell(SavedGameControls& screen, const char* text)
+void tell(SavedGameControls& screen, const QString& text)
 {
-    showMessage(screen.form(), messages::kTitle, QString::fromLatin1(text));
+    showMessage(screen.form(), messages::kTitle, text);
 }
+
+void tell(SavedGameControls& screen, const char* text) { tell(screen, QString::fromLatin1(text)); }
 
 } // namespace
 
@@ -68,7 +71,11 @@ void mnuOpslaan_Click(SavedGameControls& screen)
         makeOwnerOnlyFolder(folder.path + "/Data");
     const bool written = SchrijfLijst(savePath(folder.path), list);
     list.clear();
-    tell(screen, written ? messages::kSaved : messages::kNotSaved);
+    if (written)
+        tell(screen, messages::kSaved);
+    else
+        tell(screen,
+             QString::fromLatin1(messages::kNotSaved).arg(QDir::toNativeSeparators(folder.path + "/Data")));
 }
 
 void mnuOpenen_Click(SavedGameControls& screen)

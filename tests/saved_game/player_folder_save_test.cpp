@@ -109,7 +109,8 @@ TEST_F(PlayerFolderSaveTest, AFolderThatCannotBeMadeIsASaveThatFailed)
     inTheWay.close();
 
     mnuOpslaan_Click(screen);
-    EXPECT_EQ(message(), text(messages::kNotSaved));
+    EXPECT_EQ(message(), "Dit spel kon niet worden opgeslagen !\nControleer of de map " + home() +
+                             "/.local/share/zorrimo/Data bestaat en of je er mag schrijven.");
     EXPECT_EQ(bytesOf(home() + "/.local"), QByteArray("not a folder"));
     EXPECT_EQ(screen.list.count(), 0);
 }

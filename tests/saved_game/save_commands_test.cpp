@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 
 class SaveCommandsTest : public DataFolderTest {
 protected:
-    void expectMessage(const char* text)
+    void expectMessage(const QString& text)
     {
         const ShownMessage shown = takeMessages();
         EXPECT_EQ(shown.count, 1);
@@ -215,18 +215,21 @@ TEST_F(SaveCommandsTest, NothingSavedLeavesTheGameAlone)
 TEST_F(SaveCommandsTest, SaveThatCannotBeWrittenSaysSoAndKeepsTheOldSave)
 {
     const QByteArray oldSave = "3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n";
+    // The message names the folder the save belongs in, so the player knows where to look.
+    const QString notSaved = "Dit spel kon niet worden opgeslagen !\r\nControleer of de map " + dataFolder() +
+                             " bestaat en of je er mag schrijven.";
     writeBytes(savePath(screen.saveFolder().path), oldSave);
     ASSERT_TRUE(QFile::setPermissions(savePath(screen.saveFolder().path), QFile::ReadOwner));
     screen.board(4, {});
     mnuOpslaan_Click(screen);
-    expectMessage(messages::kNotSaved);
+    expectMessage(notSaved);
     EXPECT_EQ(readBytes(savePath(screen.saveFolder().path)), oldSave);
     EXPECT_EQ(screen.list.count(), 0);
 
     QFile::setPermissions(savePath(screen.saveFolder().path), QFile::ReadOwner | QFile::WriteOwner);
     QDir(dataFolder()).removeRecursively();
     mnuOpslaan_Click(screen);
-    expectMessage(messages::kNotSaved);
+    expectMessage(notSaved);
     EXPECT_FALSE(QFile::exists(savePath(screen.saveFolder().path)));
 }
 
