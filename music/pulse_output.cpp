@@ -32,8 +32,9 @@ constexpr pa_usec_t kFade = 50'000;
 constexpr pa_usec_t kSilenceBeforeFadeIn = 20'000;
 // Once the fade has been played (as far as the server's figures tell), the stream is paused.
 constexpr pa_usec_t kPauseAfterFade = 50'000;
-// More than the server holds of ours: its buffer and the sound card's.
-constexpr pa_usec_t kRecent = 1'000'000;
+// A little more than the server holds of ours, its buffer and the sound card's together. Should
+// it hold more, a stop fades from the oldest frame kept, a little later.
+constexpr pa_usec_t kRecent = 600'000;
 
 constexpr std::size_t kFrameBytes = audio::kChannels * sizeof(float);
 
