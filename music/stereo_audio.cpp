@@ -37,30 +37,27 @@ void fadeOut(std::span<float> samples, std::size_t length)
     }
 }
 
-RecentFrames::RecentFrames(std::size_t capacityFrames) : ring_(capacityFrames * kChannels) {}
-
 void RecentFrames::append(std::span<const float> samples)
 {
-    const std::size_t capacity = ring_.size() / kChannels;
+    ring_.resize(capacity_ * kChannels);
     if (samples.size() > ring_.size())
         samples = samples.last(ring_.size());
     for (std::size_t frame = 0; frame < samples.size() / kChannels; ++frame) {
         std::copy_n(&samples[frame * kChannels], kChannels, &ring_[next_ * kChannels]);
-        next_ = (next_ + 1) % capacity;
+        next_ = (next_ + 1) % capacity_;
     }
-    frames_ = std::min(capacity, frames_ + samples.size() / kChannels);
+    frames_ = std::min(capacity_, frames_ + samples.size() / kChannels);
 }
 
 void RecentFrames::clear() { frames_ = 0; }
 
 std::vector<float> RecentFrames::last(std::size_t count) const
 {
-    const std::size_t capacity = ring_.size() / kChannels;
     count = std::min(count, frames_);
     std::vector<float> result;
     result.reserve(count * kChannels);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t frame = (next_ + capacity - count + i) % capacity;
+        const std::size_t frame = (next_ + capacity_ - count + i) % capacity_;
         result.insert(result.end(), &ring_[frame * kChannels], &ring_[frame * kChannels] + kChannels);
     }
     return result;

@@ -19,10 +19,11 @@ void fadeIn(std::span<float> samples, std::size_t offset, std::size_t silence, s
 // Fades `samples` out from full level over their first `length` frames and silences the rest.
 void fadeOut(std::span<float> samples, std::size_t length);
 
-// The last frames written, up to a capacity: what the sound server may still hold unplayed.
+// The last frames written, up to a capacity: what the sound server may still hold unplayed. It
+// takes its memory with the first frames.
 class RecentFrames {
 public:
-    explicit RecentFrames(std::size_t capacityFrames);
+    explicit RecentFrames(std::size_t capacityFrames) : capacity_(capacityFrames) {}
 
     void append(std::span<const float> samples);
     void clear();
@@ -31,6 +32,7 @@ public:
     std::vector<float> last(std::size_t count) const;
 
 private:
+    std::size_t capacity_;
     std::vector<float> ring_;
     // Where the next frame goes, and how many frames are held.
     std::size_t next_ = 0;
