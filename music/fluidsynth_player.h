@@ -55,19 +55,20 @@ private:
     void openAudioDriver();
 
     Options options_;
-    // Declared in the order they are made; the outputs go first, as they render from the synth.
-    fluid::Settings settings_;
-    fluid::Synth synth_;
-    fluid::Player player_;
-    fluid::AudioDriver driver_;
-    std::unique_ptr<PulseOutput> server_;
-
     // The output may change on the stream's thread while the game plays or stops the tune.
     mutable std::mutex mutex_;
     Output output_ = Output::None;
     // Whether the tune plays on the sound server. FluidSynth's player is never stopped there: the
     // stream stops asking for sound and the synth waits where it is, mid-note, until it goes on.
     bool playing_ = false;
+
+    // Declared in the order they are made, and ended the other way round: the outputs first, as
+    // they render from the synth, and the stream's thread before the state above that it uses.
+    fluid::Settings settings_;
+    fluid::Synth synth_;
+    fluid::Player player_;
+    fluid::AudioDriver driver_;
+    std::unique_ptr<PulseOutput> server_;
 };
 
 } // namespace zorrimo
