@@ -42,11 +42,13 @@ void RecentFrames::append(std::span<const float> samples)
     ring_.resize(capacity_ * kChannels);
     if (samples.size() > ring_.size())
         samples = samples.last(ring_.size());
-    for (std::size_t frame = 0; frame < samples.size() / kChannels; ++frame) {
-        std::copy_n(&samples[frame * kChannels], kChannels, &ring_[next_ * kChannels]);
-        next_ = (next_ + 1) % capacity_;
-    }
-    frames_ = std::min(capacity_, frames_ + samples.size() / kChannels);
+    const std::size_t frames = samples.size() / kChannels;
+    // In at most two pieces: up to the end of the ring, and on from its start.
+    const std::size_t first = std::min(frames, capacity_ - next_);
+    std::copy_n(samples.begin(), first * kChannels, ring_.begin() + std::ptrdiff_t(next_ * kChannels));
+    std::copy(samples.begin() + std::ptrdiff_t(first * kChannels), samples.end(), ring_.begin());
+    next_ = (next_ + frames) % capacity_;
+    frames_ = std::min(capacity_, frames_ + frames);
 }
 
 void RecentFrames::clear() { frames_ = 0; }
