@@ -19,22 +19,22 @@ std::vector<float> numbered(std::size_t first, std::size_t count)
     return samples;
 }
 
-std::vector<float> gains(const std::vector<float>& faded, const std::vector<float>& original)
+std::vector<float> gains(const std::vector<float>& faded, const std::vector<float>& unfaded)
 {
     std::vector<float> result;
     for (std::size_t i = 0; i < faded.size(); i += kChannels) {
         EXPECT_FLOAT_EQ(faded[i], -faded[i + 1]) << "both channels alike at frame " << i / kChannels;
-        result.push_back(original[i] == 0 ? 1.0f : faded[i] / original[i]);
+        result.push_back(unfaded[i] == 0 ? 1.0f : faded[i] / unfaded[i]);
     }
     return result;
 }
 
 TEST(Fades, FadeOutStartsAtFullLevelFallsSmoothlyAndThenIsSilent)
 {
-    const std::vector<float> original = numbered(1, 300);
-    std::vector<float> faded = original;
+    const std::vector<float> unfaded = numbered(1, 300);
+    std::vector<float> faded = unfaded;
     audio::fadeOut(faded, 200);
-    const std::vector<float> gain = gains(faded, original);
+    const std::vector<float> gain = gains(faded, unfaded);
 
     EXPECT_FLOAT_EQ(gain[0], 1.0f) << "the first frame is the one the server would have played";
     for (std::size_t frame = 1; frame < 200; ++frame)
@@ -50,11 +50,11 @@ TEST(Fades, FadeOutStartsAtFullLevelFallsSmoothlyAndThenIsSilent)
 // The stream renders in blocks of any size, so a fade-in goes on across them where it stopped.
 TEST(Fades, FadeInRisesFromSilenceAcrossBlocksOfAnySize)
 {
-    const std::vector<float> original = numbered(1, 350);
-    std::vector<float> whole = original;
+    const std::vector<float> unfaded = numbered(1, 350);
+    std::vector<float> whole = unfaded;
     audio::fadeIn(whole, 0, 50, 200);
 
-    std::vector<float> inBlocks = original;
+    std::vector<float> inBlocks = unfaded;
     std::size_t offset = 0;
     for (const std::size_t block : {1, 63, 64, 100, 72, 50}) {
         audio::fadeIn(std::span(inBlocks).subspan(offset * kChannels, block * kChannels), offset, 50, 200);
@@ -62,7 +62,7 @@ TEST(Fades, FadeInRisesFromSilenceAcrossBlocksOfAnySize)
     }
     EXPECT_EQ(inBlocks, whole);
 
-    const std::vector<float> gain = gains(whole, original);
+    const std::vector<float> gain = gains(whole, unfaded);
     for (std::size_t frame = 0; frame <= 50; ++frame)
         EXPECT_EQ(gain[frame], 0.0f) << "silent first, " << frame;
     for (std::size_t frame = 51; frame < 250; ++frame)
@@ -70,7 +70,7 @@ TEST(Fades, FadeInRisesFromSilenceAcrossBlocksOfAnySize)
     for (std::size_t frame = 1; frame < gain.size(); ++frame)
         EXPECT_LT(gain[frame] - gain[frame - 1], 0.008f) << "no step, " << frame;
     for (std::size_t frame = 250; frame < gain.size(); ++frame)
-        EXPECT_EQ(whole[frame * kChannels], original[frame * kChannels]) << "untouched after the fade";
+        EXPECT_EQ(whole[frame * kChannels], unfaded[frame * kChannels]) << "untouched after the fade";
 }
 
 TEST(RecentFrames, KeepsTheLastFramesInOrderUpToItsCapacity)
