@@ -5,29 +5,31 @@
 #   - a level change to 10 x 10 and one press without the slide's hold, timed inside the program by
 #     bench/slide_timing (its own medians);
 #   - a press until the first pixel on screen changes, sent through XTest by bench/x_probe;
-#   - the process's peak memory (VmHWM) and its CPU over 10 s idle with the music on, then off,
-#     and the peak memory of a bare maximised Qt window for comparison;
-#   - the same without a sound device, as on this machine: the game plays on in silence.
+#   - the process's peak memory (VmHWM) with the music on a sound server, and the peak memory of a
+#     bare maximised Qt window for comparison;
+#   - memory and CPU over 10 s idle without a sound server or device: the game plays on in silence.
 # Run by hand after a build: bench/game.sh (BUILD names the build folder, RUNS the number of runs).
+# bench/music.sh gives the music's own figures: CPU and wake-ups with the music on and off, and how
+# soon "Muziek aan / uit" is heard.
 #
-# There is no sound device here, so every audio driver of FluidSynth but "file" fails. For the music
-# figures the game gets bench/file_audio_driver preloaded: its driver becomes FluidSynth's file driver
-# writing to /dev/null in real time, as a sound card's driver would consume it.
 # The game runs under its own D-Bus session bus, as on a desktop; without one, Qt's accessibility
 # bridge would have libdbus start a bus of its own for the display while the intro is being built.
+# Its tune plays on a private PulseAudio server with a null sink (scripts/sound-session).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
+if [ -z "${SOUND_SESSION_PID:-}" ]; then
+  exec scripts/sound-session "$0" "$@"
+fi
 
 build=${BUILD:-build}
 runs=${RUNS:-5}
-cmake --build "$build" -j2 --target zorrimo stage x_probe slide_timing file_audio_driver bare_window >/dev/null
+cmake --build "$build" -j2 --target zorrimo stage x_probe slide_timing bare_window >/dev/null
 root=$PWD
 stage="$root/$build/zorrimo"
 probe="$root/$build/bench/x_probe"
-file_audio="$root/$build/bench/libfile_audio_driver.so"
 bare_window="$root/$build/bench/bare_window"
 game_title='PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE'
 ticks_per_second=$(getconf CLK_TCK)
@@ -97,18 +99,6 @@ rss_kinds_kib() {
        END { print a, f, s }' "/proc/$game_pid/status"
 }
 
-# "Muziek aan / uit" through the menu: open "Menu : dit spel gebruiken", six items down, Return.
-toggle_music() {
-  xdotool mousemove "$((game_x + 80))" "$((game_y + 9))" click 1
-  sleep 0.4
-  local i
-  for i in 1 2 3 4 5 6; do
-    xdotool key Down
-  done
-  xdotool key Return
-  sleep 1
-}
-
 echo "== $runs runs each on Xvfb $DISPLAY (1280x1024), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The game and a bare Qt panel of the same size, launched in turn, so both meet the same load.
@@ -145,18 +135,14 @@ awk '{ gsub(/[()]/, ""); print $(NF - 3) }' <<<"$presses" | median |
   xargs printf '   (the screen is polled by GetImage of a 160 x 160 square: %s ms a poll, the resolution)\n'
 
 echo
-echo "== Memory and CPU with the music on (FluidSynth's file driver to /dev/null), then toggled off"
+echo "== Memory with the music on (the tune on a private PulseAudio server with a null sink)"
 peak=()
 kinds=()
-cpu_on=()
-cpu_off=()
 for _ in $(seq "$runs"); do
-  start_game LD_PRELOAD="$file_audio"
-  cpu_on+=("$(cpu_over_10s)")
+  start_game
+  sleep 3
   peak+=("$(status_kib VmHWM)")
   kinds+=("$(rss_kinds_kib)")
-  toggle_music
-  cpu_off+=("$(cpu_over_10s)")
   stop_game
 done
 printf 'peak memory (VmHWM), music on:      %6.1f MB (runs, KiB: %s)\n' \
@@ -165,10 +151,6 @@ for column in 1 2 3; do
   printf '%s\n' "${kinds[@]}" | awk -v c="$column" '{ print $c }' | median
 done | paste -sd' ' | awk '{ printf "   resident then: %.1f MB anonymous, %.1f MB files (program, libraries, fonts),", $1 / 1024, $2 / 1024
                             printf " %.1f MB shared with X\n", $3 / 1024 }'
-printf 'CPU over 10 s idle, music on:       %6.2f %% of one core (runs: %s)\n' \
-  "$(printf '%s\n' "${cpu_on[@]}" | median)" "${cpu_on[*]}"
-printf 'CPU over 10 s idle, music off:      %6.2f %% of one core (runs: %s)\n' \
-  "$(printf '%s\n' "${cpu_off[@]}" | median)" "${cpu_off[*]}"
 
 bare_peak=()
 for _ in $(seq "$runs"); do
@@ -183,11 +165,11 @@ printf '   a bare maximised Qt window:      %6.1f MB (runs, KiB: %s)\n' \
   "$(printf '%s\n' "${bare_peak[@]}" | median | awk '{ print $1 / 1024 }')" "${bare_peak[*]}"
 
 echo
-echo "== The same without a sound device (the music cannot start; the soundfont is loaded)"
+echo "== Without a sound server or device (the music cannot start; the soundfont is loaded)"
 peak=()
 cpu_idle=()
 for _ in $(seq "$runs"); do
-  start_game
+  start_game PULSE_SERVER=unix:/nonexistent/pulse/native
   cpu_idle+=("$(cpu_over_10s)")
   peak+=("$(status_kib VmHWM)")
   stop_game

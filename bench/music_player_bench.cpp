@@ -5,7 +5,8 @@
 //                                             RSS before and after the soundfont is loaded: cut
 //                                             to the tune's instruments as the game loads it, whole
 //                                             with samples on demand, or whole with all samples
-//   music_player_bench play TUNE              the game's player for 10 s playing, 5 s stopped
+//   music_player_bench play TUNE              the game's player for 10 s playing, 5 s stopped, on the
+//                                             sound server PULSE_SERVER names
 //   music_player_bench render TUNE            one pass of the tune rendered as fast as possible
 
 #include "fluid_synth.h"
@@ -92,22 +93,24 @@ int memory(const std::string& tune, const std::string& how)
 int play(const std::string& tune)
 {
     std::printf("RSS at start:                       %6ld KiB\n", rssKiB());
-    // FluidSynth's file driver writes to /dev/null in real time, standing in for a sound card.
     FluidSynthPlayer::Options options;
-    options.audioDrivers = {"file"};
-    options.audioFile = "/dev/null";
+    options.audioDrivers = {};
     FluidSynthPlayer player(options);
     player.setFileName(tune);
     std::printf("RSS with the tune set (synth, soundfont): %6ld KiB\n", rssKiB());
     player.play();
+    // The stream opens in the background; without a server the player has nothing to play.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     if (player.playState() != MediaPlayer::kPlaying) {
-        std::printf("the tune does not play\n");
+        std::printf("the tune does not play: no sound server\n");
         return 1;
     }
     const double playing = cpuShareOver(10.0);
     std::printf("RSS after 10 s of the tune:         %6ld KiB\n", rssKiB());
     std::printf("CPU while playing (10 s):           %6.2f %% of one core\n", playing);
     player.stop();
+    // The stream is paused once the fade has been played.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     std::printf("CPU while stopped (5 s):            %6.2f %% of one core\n", cpuShareOver(5.0));
     return 0;
 }

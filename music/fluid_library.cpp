@@ -1,8 +1,6 @@
 #include "fluid_library.h"
 
-#include <dlfcn.h>
-
-#include <type_traits>
+#include "library_functions.h"
 
 namespace zorrimo::fluid {
 
@@ -14,44 +12,38 @@ constexpr const char* kLibraryName = "libfluidsynth.so.3";
 // Stays loaded for the rest of the run: the audio thread lives in it until the player is gone.
 const Library* load()
 {
-    if (!dlopen(kLibraryName, RTLD_NOW | RTLD_GLOBAL))
-        return nullptr;
     static Library library;
     Library& l = library;
-    bool found = true;
-    // Each function is bound as the dynamic linker binds a linked library's, in the global scope, so
-    // a preloaded library can still stand in for one (bench/file_audio_driver does).
-    auto find = [&found](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(RTLD_DEFAULT, name));
-        found = found && function != nullptr;
-    };
-    find(l.new_fluid_settings, "new_fluid_settings");
-    find(l.delete_fluid_settings, "delete_fluid_settings");
-    find(l.fluid_settings_setint, "fluid_settings_setint");
-    find(l.fluid_settings_setnum, "fluid_settings_setnum");
-    find(l.fluid_settings_setstr, "fluid_settings_setstr");
-    find(l.fluid_set_log_function, "fluid_set_log_function");
-    find(l.new_fluid_synth, "new_fluid_synth");
-    find(l.delete_fluid_synth, "delete_fluid_synth");
-    find(l.fluid_is_soundfont, "fluid_is_soundfont");
-    find(l.fluid_synth_sfload, "fluid_synth_sfload");
-    find(l.new_fluid_defsfloader, "new_fluid_defsfloader");
-    find(l.fluid_sfloader_set_callbacks, "fluid_sfloader_set_callbacks");
-    find(l.fluid_synth_add_sfloader, "fluid_synth_add_sfloader");
-    find(l.fluid_synth_set_interp_method, "fluid_synth_set_interp_method");
-    find(l.fluid_synth_write_float, "fluid_synth_write_float");
-    find(l.new_fluid_player, "new_fluid_player");
-    find(l.delete_fluid_player, "delete_fluid_player");
-    find(l.fluid_player_add_mem, "fluid_player_add_mem");
-    find(l.fluid_player_set_loop, "fluid_player_set_loop");
-    find(l.fluid_player_play, "fluid_player_play");
-    find(l.fluid_player_stop, "fluid_player_stop");
-    find(l.fluid_player_get_status, "fluid_player_get_status");
-    find(l.fluid_player_get_total_ticks, "fluid_player_get_total_ticks");
-    find(l.new_fluid_audio_driver, "new_fluid_audio_driver");
-    find(l.delete_fluid_audio_driver, "delete_fluid_audio_driver");
-    l.snd_lib_error_set_handler = reinterpret_cast<decltype(l.snd_lib_error_set_handler)>(
-        dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    // ALSA comes with FluidSynth, so its function is found through FluidSynth's handle too.
+    LibraryFunctions functions(dlopen(kLibraryName, RTLD_NOW | RTLD_GLOBAL));
+    functions.find(l.new_fluid_settings, "new_fluid_settings");
+    functions.find(l.delete_fluid_settings, "delete_fluid_settings");
+    functions.find(l.fluid_settings_setint, "fluid_settings_setint");
+    functions.find(l.fluid_settings_setnum, "fluid_settings_setnum");
+    functions.find(l.fluid_settings_setstr, "fluid_settings_setstr");
+    functions.find(l.fluid_set_log_function, "fluid_set_log_function");
+    functions.find(l.new_fluid_synth, "new_fluid_synth");
+    functions.find(l.delete_fluid_synth, "delete_fluid_synth");
+    functions.find(l.fluid_is_soundfont, "fluid_is_soundfont");
+    functions.find(l.fluid_synth_sfload, "fluid_synth_sfload");
+    functions.find(l.new_fluid_defsfloader, "new_fluid_defsfloader");
+    functions.find(l.fluid_sfloader_set_callbacks, "fluid_sfloader_set_callbacks");
+    functions.find(l.fluid_synth_add_sfloader, "fluid_synth_add_sfloader");
+    functions.find(l.fluid_synth_set_interp_method, "fluid_synth_set_interp_method");
+    functions.find(l.fluid_synth_write_float, "fluid_synth_write_float");
+    functions.find(l.new_fluid_player, "new_fluid_player");
+    functions.find(l.delete_fluid_player, "delete_fluid_player");
+    functions.find(l.fluid_player_add_mem, "fluid_player_add_mem");
+    functions.find(l.fluid_player_set_loop, "fluid_player_set_loop");
+    functions.find(l.fluid_player_play, "fluid_player_play");
+    functions.find(l.fluid_player_stop, "fluid_player_stop");
+    functions.find(l.fluid_player_get_status, "fluid_player_get_status");
+    functions.find(l.fluid_player_get_total_ticks, "fluid_player_get_total_ticks");
+    functions.find(l.new_fluid_audio_driver, "new_fluid_audio_driver");
+    functions.find(l.delete_fluid_audio_driver, "delete_fluid_audio_driver");
+    const bool found = functions.allFound();
+    // Null when FluidSynth was built without ALSA.
+    functions.find(l.snd_lib_error_set_handler, "snd_lib_error_set_handler");
     return found ? &library : nullptr;
 }
 

@@ -51,14 +51,16 @@ Settings newTuneSettings()
     if (!settings)
         return settings;
     fluid_settings_t* s = settings.get();
+    fluidsynth().fluid_settings_setnum(s, "synth.sample-rate", kSampleRate);
     fluidsynth().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     fluidsynth().fluid_settings_setint(s, "synth.chorus.active", 0);
     fluidsynth().fluid_settings_setint(s, "synth.reverb.active", 1);
     fluidsynth().fluid_settings_setint(s, "synth.polyphony", 64);
     fluidsynth().fluid_settings_setnum(s, "synth.gain", 0.8);
     fluidsynth().fluid_settings_setint(s, "player.reset-synth", 0);
-    // 2048 frames is 46 ms at 44.1 kHz: about 20 wake-ups a second instead of 700, and a stop is
-    // still heard within a tenth of a second.
+    // For FluidSynth's own audio drivers, where there is no sound server: 2048 frames is 46 ms at
+    // 44.1 kHz, about 20 wake-ups a second instead of 700, and a stop is still heard within a tenth
+    // of a second.
     fluidsynth().fluid_settings_setint(s, "audio.period-size", 2048);
     fluidsynth().fluid_settings_setint(s, "audio.periods", 2);
     return settings;

@@ -24,6 +24,9 @@ using Synth = std::unique_ptr<fluid_synth_t, Deleter>;
 using Player = std::unique_ptr<fluid_player_t, Deleter>;
 using AudioDriver = std::unique_ptr<fluid_audio_driver_t, Deleter>;
 
+// The synth's sample rate, which the sound server's stream takes too.
+constexpr int kSampleRate = 44100;
+
 // Debian's General MIDI soundfont (timgm6mb-soundfont), in order of preference. FluidSynth loads
 // none by itself.
 const std::vector<std::string>& gmSoundFonts();

@@ -1,6 +1,7 @@
 #include "fluidsynth_player.h"
 
 #include "fluid_library.h"
+#include "stereo_audio.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,10 @@ FluidSynthPlayer::FluidSynthPlayer(Options options)
 
 void FluidSynthPlayer::setFileName(const std::string& path)
 {
+    server_.reset();
     driver_.reset();
+    output_ = Output::None;
+    playing_ = false;
     player_.reset();
     synth_.reset();
     if (!settings_)
@@ -60,42 +64,83 @@ void FluidSynthPlayer::setFileName(const std::string& path)
         return;
     }
     fluid::fluidsynth().fluid_player_set_loop(player_.get(), -1);
-    driver_ = openAudioDriver();
-    if (!driver_)
-        player_.reset();
+    if (!options_.soundServer) {
+        openAudioDriver();
+        return;
+    }
+    output_ = Output::SoundServer;
+    server_ = std::make_unique<PulseOutput>(
+        fluid::kSampleRate, [this](std::span<float> samples) { render(samples); },
+        [this] { openAudioDriver(); }, options_.serverAddress);
 }
 
 void FluidSynthPlayer::play()
 {
-    if (driver_)
-        fluid::fluidsynth().fluid_player_play(player_.get());
+    const std::lock_guard lock(mutex_);
+    if (output_ == Output::None)
+        return;
+    fluid::fluidsynth().fluid_player_play(player_.get());
+    if (output_ == Output::SoundServer) {
+        playing_ = true;
+        server_->setPlaying(true);
+    }
 }
 
 void FluidSynthPlayer::stop()
 {
-    // FluidSynth releases the sounding notes and keeps the position for the next play.
-    if (driver_)
+    const std::lock_guard lock(mutex_);
+    if (output_ == Output::SoundServer) {
+        playing_ = false;
+        server_->setPlaying(false);
+    } else if (output_ == Output::AudioDriver) {
+        // FluidSynth silences the sounding notes and keeps the position for the next play.
         fluid::fluidsynth().fluid_player_stop(player_.get());
+    }
 }
 
 int FluidSynthPlayer::playState() const
 {
-    if (!driver_)
-        return kUnavailable;
-    // FluidSynth reports "done" after a stop; ready, stopping and done are all silent.
-    return fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying
-                                                                                              : kStopped;
+    const std::lock_guard lock(mutex_);
+    switch (output_) {
+    case Output::SoundServer:
+        if (server_->status() == PulseOutput::Status::Lost)
+            return kUnavailable;
+        return playing_ ? kPlaying : kStopped;
+    case Output::AudioDriver:
+        // FluidSynth reports "done" after a stop; ready, stopping and done are all silent.
+        return fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying
+                                                                                                  : kStopped;
+    case Output::None:
+        break;
+    }
+    return kUnavailable;
 }
 
-fluid::AudioDriver FluidSynthPlayer::openAudioDriver()
+void FluidSynthPlayer::render(std::span<float> samples)
 {
+    constexpr int kStride = int(audio::kChannels);
+    fluid::fluidsynth().fluid_synth_write_float(synth_.get(), int(samples.size() / audio::kChannels),
+                                                samples.data(), 0, kStride, samples.data(), 1, kStride);
+}
+
+void FluidSynthPlayer::openAudioDriver()
+{
+    {
+        // An audio driver plays as FluidSynth's player says, and that may have been left playing
+        // while the stream was stopped.
+        const std::lock_guard lock(mutex_);
+        if (!playing_ && fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING)
+            fluid::fluidsynth().fluid_player_stop(player_.get());
+        output_ = Output::AudioDriver;
+    }
     for (const std::string& name : options_.audioDrivers) {
         fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        if (fluid::AudioDriver driver{
-                fluid::fluidsynth().new_fluid_audio_driver(settings_.get(), synth_.get())})
-            return driver;
+        driver_.reset(fluid::fluidsynth().new_fluid_audio_driver(settings_.get(), synth_.get()));
+        if (driver_)
+            return;
     }
-    return nullptr;
+    const std::lock_guard lock(mutex_);
+    output_ = Output::None;
 }
 
 } // namespace zorrimo

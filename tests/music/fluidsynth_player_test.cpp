@@ -1,6 +1,6 @@
 #include "fluidsynth_player.h"
 #include "muziek.h"
-#include "sound_test_support.h"
+#include "recorded_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -21,58 +20,8 @@ constexpr double kSounding = 0.005;
 constexpr double kSilent = 0.0005;
 constexpr double kHit = 0.03;
 
-std::size_t seconds(double s)
-{
-    return static_cast<std::size_t>(s * kSampleRate);
-}
-
-// What the file driver writes: raw 16-bit stereo at 44.1 kHz, in real time.
-class AudioFile {
-public:
-    explicit AudioFile(std::string path) : path_(std::move(path)) {}
-
-    bool exists() const { return std::filesystem::exists(path_); }
-
-    std::size_t frames() const
-    {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path_, error);
-        return error ? 0 : static_cast<std::size_t>(size / 4);
-    }
-
-    // Waits until the driver has written `count` frames; false when it has not after ten seconds.
-    bool waitForFrames(std::size_t count) const
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (frames() < count) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
-    // Both channels of frames [from, to), interleaved, in -1..1.
-    std::vector<float> samples(std::size_t from, std::size_t to) const
-    {
-        std::ifstream in(path_, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(from * 4));
-        std::vector<std::int16_t> raw((to - from) * 2);
-        in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size() * 2));
-        std::vector<float> result;
-        for (std::int16_t s : raw)
-            result.push_back(s / 32768.0f);
-        return result;
-    }
-
-    double loudness(std::size_t from, std::size_t to) const { return rms(samples(from, to)); }
-
-private:
-    std::string path_;
-};
-
 // Counts the hits in the audio: a loud 10 ms window after a quiet one.
-int countOnsets(const AudioFile& audio, std::size_t from, std::size_t to)
+int countOnsets(const RecordedAudio& audio, std::size_t from, std::size_t to)
 {
     int onsets = 0;
     bool quiet = true;
@@ -85,12 +34,13 @@ int countOnsets(const AudioFile& audio, std::size_t from, std::size_t to)
     return onsets;
 }
 
-// The real player with FluidSynth's file driver as its sound device.
+// The real player with FluidSynth's file driver as its sound device, and no sound server.
 class FilePlayer : public ::testing::Test {
 protected:
     FluidSynthPlayer::Options options(const std::string& name = "out.raw") const
     {
         FluidSynthPlayer::Options options;
+        options.soundServer = false;
         options.audioDrivers = {"file"};
         options.audioFile = path(name);
         return options;
@@ -147,7 +97,7 @@ TEST_F(FilePlayer, NothingToPlayReportsNeitherPlayingNorStoppedAndStaysSilent)
         FluidSynthPlayer::Options opts = options("case" + std::to_string(index++) + ".raw");
         opts.soundFonts = c.soundFonts;
         opts.audioDrivers = c.drivers;
-        const AudioFile audio(opts.audioFile);
+        const RecordedAudio audio(opts.audioFile);
         FluidSynthPlayer player(opts);
         if (c.tune)
             player.setFileName(*c.tune);
@@ -164,7 +114,7 @@ TEST_F(FilePlayer, NothingToPlayReportsNeitherPlayingNorStoppedAndStaysSilent)
 TEST_F(FilePlayer, StopsAndPlaysAgainAnyNumberOfTimes)
 {
     FluidSynthPlayer player(options());
-    const AudioFile audio(options().audioFile);
+    const RecordedAudio audio(options().audioFile);
     player.setFileName(kTune);
     ASSERT_EQ(player.playState(), MediaPlayer::kStopped);
 
@@ -188,7 +138,7 @@ TEST_F(FilePlayer, StopsAndPlaysAgainAnyNumberOfTimes)
 TEST_F(FilePlayer, ANewTuneReplacesTheOldOneAndStartsOverAtItsEnd)
 {
     FluidSynthPlayer player(options());
-    const AudioFile audio(options().audioFile);
+    const RecordedAudio audio(options().audioFile);
     player.setFileName(kTune);
     player.play();
     ASSERT_TRUE(audio.waitForFrames(audio.frames() + seconds(0.3)));
@@ -214,8 +164,9 @@ TEST_F(FilePlayer, APathWithTwoSeparatorsInARowPlays)
     EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
 }
 
-// The player the game gets, on whatever machine runs the tests: with a sound device the tune plays
-// and the menu stops it; without one nothing changes. Either way nothing is printed.
+// The player the game gets, on whatever machine runs the tests: the start sequence leaves the tune
+// playing, or nothing to play; once the stream has found its way (a sound server, a sound card or
+// nothing) the menu stops a playing tune, and changes nothing else. Either way nothing is printed.
 TEST(DefaultPlayer, LoadsAndTogglesQuietlyWithOrWithoutSound)
 {
     const QString saved = QDir::currentPath();
@@ -229,16 +180,19 @@ TEST(DefaultPlayer, LoadsAndTogglesQuietlyWithOrWithoutSound)
     WisselMuziek(*player);
     WisselMuziek(*player);
     const int afterLoad = player->playState();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const int settled = player->playState();
     WisselMuziek(*player);
     const int afterMenu = player->playState();
     player.reset();
 
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     QDir::setCurrent(saved);
-    if (afterLoad == MediaPlayer::kPlaying) {
+    EXPECT_NE(afterLoad, MediaPlayer::kStopped);
+    if (settled == MediaPlayer::kPlaying) {
         EXPECT_EQ(afterMenu, MediaPlayer::kStopped);
     } else {
-        EXPECT_EQ(afterLoad, MediaPlayer::kUnavailable);
+        EXPECT_EQ(settled, MediaPlayer::kUnavailable);
         EXPECT_EQ(afterMenu, MediaPlayer::kUnavailable);
     }
 }
