@@ -22,23 +22,8 @@ if [ -z "${STAGE:-}" ]; then
 fi
 game_title='PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE'
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 2560x1440x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 display <&3
-export DISPLAY=":$display"
-game_pid=""
-cleanup() {
-  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+source bench/x_server.sh
+start_x_server 2560x1440x24
 
 # VmHWM and VmRSS in KiB.
 memory_kib() {

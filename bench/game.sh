@@ -34,24 +34,9 @@ bare_window="$root/$build/bench/bare_window"
 game_title='PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE'
 ticks_per_second=$(getconf CLK_TCK)
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
+source bench/x_server.sh
 # A black root: x_probe counts a window as painted once its middle row is no longer black.
-exec 3< <(exec Xvfb -displayfd 1 -br -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 display <&3
-export DISPLAY=":$display"
-game_pid=""
-cleanup() {
-  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+start_x_server 1280x1024x24 -br
 
 # Starts the game in its folder (where Geluid/ is found) and waits until the game screen is shown.
 start_game() {
