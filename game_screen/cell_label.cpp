@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessible_factory.h"
 #include "cell_accessible.h"
 #include "colour_value.h"
 #include "control_colours.h"
@@ -38,11 +39,7 @@ int buttonCode(Qt::MouseButton button)
 CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), index_(index)
 {
     // Before the first caption: a change of caption already asks for the cell's accessible face.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleCell);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactoryOnce<accessibleCell>();
 
     setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
     setText(QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "stretched_picture.h"
 
+#include "accessible_factory.h"
 #include "device_pixels.h"
 #include "picture_file.h"
 
@@ -23,11 +24,7 @@ QAccessibleInterface* accessiblePicture(const QString&, QObject* object)
 
 StretchedPicture::StretchedPicture(QWidget* parent) : TwipsPlaced<QWidget>(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessiblePicture);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactoryOnce<accessiblePicture>();
 }
 
 bool StretchedPicture::load(const QString& path)

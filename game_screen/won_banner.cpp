@@ -1,5 +1,7 @@
 #include "won_banner.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -29,11 +31,7 @@ QAccessibleInterface* accessibleBanner(const QString&, QObject* object)
 
 WonBanner::WonBanner(QWidget* parent) : TwipsPlaced<QLabel>(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleBanner);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactoryOnce<accessibleBanner>();
 }
 
 void WonBanner::showAndAnnounce()
