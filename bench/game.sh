@@ -14,14 +14,14 @@
 #
 # The game runs under its own D-Bus session bus, as on a desktop; without one, Qt's accessibility
 # bridge would have libdbus start a bus of its own for the display while the intro is being built.
-# Its tune plays on a private PulseAudio server with a null sink (scripts/sound-session).
+# Its tune plays on a private PulseAudio server with a null sink (tests/tools/sound-session).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 if [ -z "${SOUND_SESSION_PID:-}" ]; then
-  exec scripts/sound-session "$0" "$@"
+  exec tests/tools/sound-session "$0" "$@"
 fi
 
 build=${BUILD:-build}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The music's figures in the staged game (build/zorrimo/) on a real sound server: a private
-# PulseAudio server with a null sink (scripts/sound-session) beside a desktop of its own
-# (scripts/desktop-session), the sound recorded from the sink's monitor. See bench/music_probe.py
+# PulseAudio server with a null sink (tests/tools/sound-session) beside a desktop of its own
+# (tests/tools/desktop-session), the sound recorded from the sink's monitor. See bench/music_probe.py
 # for what it prints. Run by hand after a build: bench/music.sh [ROUNDS] [WINDOW_SECONDS]
 # (BUILD names the build folder; 5 rounds of the toggle and 30 s windows unless told: under 2 minutes).
 set -euo pipefail
@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 build=${BUILD:-build}
 cmake --build "$build" -j2 --target zorrimo stage >/dev/null
 export ZORRIMO_STAGE="$PWD/$build/zorrimo"
-exec scripts/desktop-session /usr/bin/python3 -W ignore::DeprecationWarning bench/music_probe.py "$@"
+exec tests/tools/desktop-session /usr/bin/python3 -W ignore::DeprecationWarning bench/music_probe.py "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Figures for the background music: the tune rendered by the fluidsynth program and measured by
 # sox (length, RMS and peak level), then the game's player: memory before and after the soundfont,
-# CPU while the tune plays on a private PulseAudio server with a null sink (scripts/sound-session).
+# CPU while the tune plays on a private PulseAudio server with a null sink (tests/tools/sound-session).
 # Run from anywhere after a build; BUILD names the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +31,7 @@ echo "== Memory: the synth, then the soundfont cut to the tune's instruments (th
 
 echo
 echo "== The game's player alone, on a private PulseAudio server with a null sink"
-scripts/sound-session "$bench" play "$tune"
+tests/tools/sound-session "$bench" play "$tune"
 
 echo
 echo "== The synth's own cost: one pass rendered into memory, 2048-frame periods"

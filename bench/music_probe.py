@@ -1,6 +1,6 @@
 """The music's figures in the staged game, on a real sound server: run by bench/music.sh on a
-desktop of its own (scripts/desktop-session), beside a private PulseAudio server with a null sink
-(scripts/sound-session, through tests/e2e/sound_server.py).
+desktop of its own (tests/tools/desktop-session), beside a private PulseAudio server with a null sink
+(tests/tools/sound-session, through tests/e2e/sound_server.py).
 
   music_probe.py [ROUNDS] [WINDOW_SECONDS]
 

@@ -1,6 +1,6 @@
 """The staged game, driven from the outside the way a player and an assistive tool would: real X
 mouse input through xdotool, the accessibility tree through AT-SPI, the save file and
-screenshots. Run it on a desktop of its own (scripts/desktop-session)."""
+screenshots. Run it on a desktop of its own (tests/tools/desktop-session)."""
 
 import os
 import shutil

@@ -1,5 +1,5 @@
 """A private sound server for a test, and a recording of what it plays: PulseAudio with one null
-sink, "out", started by scripts/sound-session and ended by its pid, the sound recorded from the
+sink, "out", started by tests/tools/sound-session and ended by its pid, the sound recorded from the
 sink's monitor with parec, each piece timed as it arrives."""
 
 import os
@@ -8,7 +8,7 @@ import subprocess
 import threading
 import time
 
-SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "sound-session")
+SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "sound-session")
 
 RATE = 44100
 FRAME_BYTES = 8  # two channels of 32-bit float
@@ -27,7 +27,7 @@ class SoundServer:
             line = self.session.stdout.readline()
             if not line:
                 self.close()
-                raise RuntimeError("scripts/sound-session gave no server")
+                raise RuntimeError("tests/tools/sound-session gave no server")
             name, _, value = line.strip().partition("=")
             self.environment[name] = value
         self.pid = int(self.environment.pop("SOUND_SESSION_PID"))

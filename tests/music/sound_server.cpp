@@ -8,14 +8,14 @@ namespace zorrimo::test {
 
 SoundServer::SoundServer()
 {
-    session_.setProgram(ZORRIMO_SOURCE_DIR "/scripts/sound-session");
+    session_.setProgram(ZORRIMO_SOURCE_DIR "/tests/tools/sound-session");
     session_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     session_.start();
     // Without a command the session prints where its server is, one NAME=value a line.
     for (int line = 0; line < 3; ++line) {
         while (!session_.canReadLine()) {
             if (!session_.waitForReadyRead(20000)) {
-                std::fprintf(stderr, "scripts/sound-session gave no server\n");
+                std::fprintf(stderr, "tests/tools/sound-session gave no server\n");
                 return;
             }
         }

@@ -12,7 +12,7 @@
 
 namespace zorrimo::test {
 
-// A private PulseAudio server with one null sink, "out", started by scripts/sound-session for one
+// A private PulseAudio server with one null sink, "out", started by tests/tools/sound-session for one
 // test and ended with it, by its pid.
 class SoundServer {
 public:

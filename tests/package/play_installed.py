@@ -1,5 +1,5 @@
 """The game installed from the Debian package, played as an ordinary player on a desktop and a
-sound server of their own (scripts/desktop-session, scripts/sound-session): started the way its
+sound server of their own (tests/tools/desktop-session, tests/tools/sound-session): started the way its
 menu entry says, saved into the player's data folder and opened again after a restart."""
 
 import configparser
