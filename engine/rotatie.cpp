@@ -27,7 +27,7 @@ Rotatie::Rotatie(CellLabels& cells, const Clock& clock, EventPump& events)
 {
 }
 
-void Rotatie::RoteerBlok(int direction, int n, int k, double difficulty, int shuffleFlag)
+void Rotatie::RoteerBlok(int direction, int n, int k, Difficulty difficulty, int shuffleFlag)
 {
     if (!isCellOf(n, k))
         return;
@@ -55,7 +55,7 @@ void Rotatie::RoteerBlok(int direction, int n, int k, double difficulty, int shu
 
     const bool left = direction == kTurnLeft;
     const bool instant = shuffleFlag == kInstantTurn;
-    if (difficulty == 0) {
+    if (difficulty == Difficulty::Beginner) {
         selectBlock(n, k);
         turn(left ? std::span<const int>(kBlockLeft) : std::span<const int>(kBlockRight),
              left ? std::span<const Move>(kBlockSlideLeft) : std::span<const Move>(kBlockSlideRight),

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "cell_labels.h"
+#include "difficulty.h"
 #include "wacht.h"
 
 namespace zorrimo {
@@ -30,15 +31,15 @@ constexpr int kInstantTurn = 1;   // shuffle flag; any other value slides
 constexpr int kSlideSteps = 48;
 constexpr int kSlideStepTwips = 10;
 
-// The turning engine: RoteerBlok turns one 2x2 block (difficulty 0) or one eight-cell ring
-// (any other difficulty) by one place, instantly or with the slide, and marks the turned
+// The turning engine: RoteerBlok turns one 2x2 block (a beginner) or one eight-cell ring (an
+// expert) by one place, instantly or with the slide, and marks the turned
 // cells bold by the in-place rule.
 class Rotatie {
 public:
     Rotatie(CellLabels& cells, const Clock& clock, EventPump& events);
 
     // A size outside 3..10 or a cell outside 1..N*N changes nothing.
-    void RoteerBlok(int direction, int n, int k, double difficulty, int shuffleFlag);
+    void RoteerBlok(int direction, int n, int k, Difficulty difficulty, int shuffleFlag);
 
     void setSlideObserver(SlideObserver* observer) { observer_ = observer; }
     const RotatieState& state() const { return state_; }

@@ -13,15 +13,9 @@ void FormSavedGameControls::setLblMoeilijkheid(const QString& caption)
 }
 void FormSavedGameControls::setGrootte(const QString& n) { form_.Grootte = n; }
 QAction* FormSavedGameControls::mnuNiveau(int index) { return form_.mnuNiveau(index); }
-QAction* FormSavedGameControls::mnuMoeilijkheid(int index) { return form_.mnuMoeilijkheid(index); }
 QAction* FormSavedGameControls::mnuMoeilijkheidsgraad() { return form_.mnuMoeilijkheidsgraad; }
 void FormSavedGameControls::ZetKaders() { form_.ZetKaders(); }
-
-void FormSavedGameControls::setPurpleFieldSize(int twips)
-{
-    form_.shpSpel2->setHeightTwips(twips);
-    form_.shpSpel2->setWidthTwips(twips);
-}
+void FormSavedGameControls::showDifficulty() { form_.showDifficulty(); }
 
 QWidget* FormSavedGameControls::form() { return &form_; }
 SaveFolder FormSavedGameControls::saveFolder() const { return form_.saveFolder(); }

@@ -17,10 +17,9 @@ public:
     void setLblMoeilijkheid(const QString& caption) override;
     void setGrootte(const QString& n) override;
     QAction* mnuNiveau(int index) override;
-    QAction* mnuMoeilijkheid(int index) override;
     QAction* mnuMoeilijkheidsgraad() override;
     void ZetKaders() override;
-    void setPurpleFieldSize(int twips) override;
+    void showDifficulty() override;
     QWidget* form() override;
     SaveFolder saveFolder() const override;
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "difficulty.h"
+
 namespace zorrimo {
 
 // The board frame and the picture beside it, per board size, in twips. Measured values, not a
@@ -31,5 +33,12 @@ inline constexpr std::array<FrameRow, 8> kFrameTable{{
 // banner.
 inline constexpr int kPictureHeight = 7455;
 inline constexpr int kPictureHeightWon = 6975;
+
+// The purple field shpSpel2 is square and grows for an expert's ring; its top-left corner never
+// moves.
+constexpr int purpleFieldSize(Difficulty difficulty)
+{
+    return difficulty == Difficulty::Beginner ? 1335 : 1935;
+}
 
 } // namespace zorrimo

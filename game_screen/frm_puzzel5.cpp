@@ -9,6 +9,7 @@
 
 #include "colour_value.h"
 #include "control_colours.h"
+#include "difficulty_caption.h"
 #include "keyboard_cursor.h"
 #include "media_player.h"
 #include "qt_clock.h"
@@ -164,7 +165,10 @@ std::optional<int> frmPuzzel5::boardSize() const { return boardSizeOf(Grootte); 
 
 std::optional<int> frmPuzzel5::boardSizeOnLabelZero() const { return boardSizeOf(lblVakje(0)->text()); }
 
-// A difficulty caption that is no number plays as a beginner's.
-double frmPuzzel5::difficulty() const { return textToNumber(lblMoeilijkheid->text()).value_or(0.0); }
+// The menu writes the caption and an open takes only a number, so it always holds a difficulty.
+Difficulty frmPuzzel5::difficulty() const
+{
+    return difficultyOf(lblMoeilijkheid->text()).value_or(Difficulty::Beginner);
+}
 
 } // namespace zorrimo

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "control_array.h"
+#include "difficulty.h"
 #include "folders.h"
 #include "qt_cell_labels.h"
 #include "shape_control.h"
@@ -79,6 +80,9 @@ public:
     void ZetKaders();
     // Shows the won banner blinking and shortens the picture and its frame to clear it.
     void ToonGewonnen();
+    // Shows the difficulty lblMoeilijkheid holds: the check marks of the difficulty menu, whether
+    // "3 x 3 vakjes" may be chosen, and the purple field's size.
+    void showDifficulty();
 
     // The cell labels as the turning engine and the layout pass see them.
     CellLabels& cells() { return cellLabels_; }
@@ -148,9 +152,8 @@ private:
     void numberCells(int n);
     void shuffle(int n, int steps);
     void randomTurn(int n);
-    double difficulty() const;
+    Difficulty difficulty() const;
     std::optional<int> boardSizeOnLabelZero() const;
-    void setPurpleField(bool beginner);
     void unload();
     void standIn(QWidget* (SideScreens::*show)());
     void pressCell(int index, int button, PressedBy by);

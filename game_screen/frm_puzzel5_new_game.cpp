@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board_layout.h"
+#include "difficulty_caption.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
 #include "keyboard_cursor.h"
@@ -16,8 +17,6 @@ namespace zorrimo {
 namespace {
 
 constexpr int kFirstSize = 3;
-constexpr int kPurpleBeginner = 1335;
-constexpr int kPurpleExpert = 1935;
 
 // The picture beside the board. Without it the area stays empty and the game plays on.
 void loadPicture(StretchedPicture* image, const QString& path)
@@ -75,9 +74,10 @@ void frmPuzzel5::mnuNiveau_Click(int index)
     numberCells(n);
     PlaatsVakjes(cellLabels_, n, Marking::On);
 
-    const bool beginner = mnuMoeilijkheid(0)->isChecked();
-    lblMoeilijkheid->setText(beginner ? QStringLiteral("0") : QStringLiteral("1"));
-    setPurpleField(beginner);
+    // The difficulty menu is the authority here.
+    lblMoeilijkheid->setText(
+        captionOf(mnuMoeilijkheid(0)->isChecked() ? Difficulty::Beginner : Difficulty::Expert));
+    showDifficulty();
 
     shuffle(n, n * n + 1);
     cursor_->returnToBoard();
@@ -103,13 +103,6 @@ void frmPuzzel5::randomTurn(int n)
     const int direction = static_cast<int>(std::floor(random_->next() * 2 + 1));
     const int cell = static_cast<int>(std::floor(random_->next() * n * n + 1));
     rotatie_->RoteerBlok(direction, n, cell, difficulty(), kInstantTurn);
-}
-
-void frmPuzzel5::setPurpleField(bool beginner)
-{
-    const int size = beginner ? kPurpleBeginner : kPurpleExpert;
-    shpSpel2->setHeightTwips(size);
-    shpSpel2->setWidthTwips(size);
 }
 
 } // namespace zorrimo

@@ -8,6 +8,7 @@
 #include "algemeen.h"
 #include "board_layout.h"
 #include "cell_labels.h"
+#include "difficulty_caption.h"
 #include "folders.h"
 #include "message_box.h"
 #include "messages.h"
@@ -16,9 +17,6 @@
 namespace zorrimo {
 
 namespace {
-
-constexpr int kBeginnerField = 1335;
-constexpr int kExpertField = 1935;
 
 QString itemAt(const QListWidget& list, int index)
 {
@@ -34,15 +32,6 @@ int boardSizeOf(const QString& item)
         !item.isEmpty() && std::all_of(item.begin(), item.end(), [](QChar c) { return c.isDigit(); });
     return ok && digitsOnly && isBoardSize(n) ? n : 0;
 }
-
-bool isNumber(const QString& item)
-{
-    bool ok = false;
-    item.trimmed().toDouble(&ok);
-    return ok;
-}
-
-double difficultyOf(const QString& caption) { return caption.trimmed().toDouble(); }
 
 void tell(SavedGameControls& screen, const QString& text)
 {
@@ -90,7 +79,7 @@ void mnuOpenen_Click(SavedGameControls& screen)
     list.clear();
     const bool read = LeesLijst(savePath(screen.saveFolder().path), list);
     const int n = boardSizeOf(itemAt(list, 0));
-    if (!read || list.count() == 0 || n == 0 || !isNumber(itemAt(list, list.count() - 1))) {
+    if (!read || list.count() == 0 || n == 0 || !difficultyOf(itemAt(list, list.count() - 1))) {
         list.clear();
         tell(screen, messages::kNotOpened);
         return;
@@ -110,17 +99,13 @@ void mnuOpenen_Click(SavedGameControls& screen)
         screen.mnuNiveau(level)->setChecked(false);
     screen.ZetKaders();
     screen.mnuNiveau(n - 2)->setChecked(true);
-    const bool beginner = difficultyOf(screen.lblMoeilijkheid()) == 0;
-    screen.mnuMoeilijkheid(0)->setChecked(beginner);
-    screen.mnuMoeilijkheid(1)->setChecked(!beginner);
-    screen.mnuNiveau(1)->setEnabled(beginner);
+    screen.showDifficulty();
 
     PlaatsVakjes(cells, n, Marking::Off);
     // Bold tells the player a cell is in place, so the opened numbers are marked as they are:
     // the weights of the game before would tell lies. The captions stay as the file has them.
     for (int i = 1; i <= n * n; ++i)
         MarkeerVakje(cells, i);
-    screen.setPurpleFieldSize(difficultyOf(screen.lblMoeilijkheid()) == 0 ? kBeginnerField : kExpertField);
     list.clear();
     screen.mnuMoeilijkheidsgraad()->setEnabled(false);
     tell(screen, messages::kOpened);

@@ -23,12 +23,12 @@ public:
     virtual QString lblMoeilijkheid() const = 0;
     virtual void setLblMoeilijkheid(const QString& caption) = 0;
     virtual void setGrootte(const QString& n) = 0;
-    virtual QAction* mnuNiveau(int index) = 0;       // 1..8
-    virtual QAction* mnuMoeilijkheid(int index) = 0; // 0..1
+    virtual QAction* mnuNiveau(int index) = 0; // 1..8
     virtual QAction* mnuMoeilijkheidsgraad() = 0;
     virtual void ZetKaders() = 0;
-    // The purple field shpSpel2 is square; its top-left corner never moves.
-    virtual void setPurpleFieldSize(int twips) = 0;
+    // Shows the difficulty lblMoeilijkheid holds: the check marks of the difficulty menu, whether
+    // "3 x 3 vakjes" may be chosen, and the purple field's size.
+    virtual void showDifficulty() = 0;
     // The window message boxes belong to.
     virtual QWidget* form() = 0;
     // The folder whose Data/ holds the save file.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "turn_fixture.h"
 
 namespace zorrimo::test {
@@ -64,10 +66,20 @@ TEST_F(TurnTest, ThreeByThreeRingTurns)
 
 TEST_F(TurnTest, AnyNonZeroDifficultyTurnsARing)
 {
-    for (double difficulty : {1.0, -1.0, 0.5, 7.0}) {
-        EXPECT_EQ(slotsFor(3, 1, difficulty), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9})) << difficulty;
+    for (double number : {1.0, -1.0, 0.5, 7.0}) {
+        ASSERT_EQ(difficultyOf(number), kExpert) << number;
+        EXPECT_EQ(slotsFor(3, 1, *difficultyOf(number)), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9}))
+            << number;
         EXPECT_EQ(cells.caption(1), "2");
     }
+    for (double number : {0.0, -0.0}) {
+        ASSERT_EQ(difficultyOf(number), kBeginner) << number;
+        EXPECT_EQ(slotsFor(3, 1, *difficultyOf(number)), (std::vector<int>{1, 2, 4, 5})) << number;
+    }
+    // A number that is not finite is no difficulty at all: the callers refuse it.
+    for (double number : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(difficultyOf(number), std::nullopt) << number;
 }
 
 TEST_F(TurnTest, RingThatBringsHHomeLeavesItInNormalWeight)

@@ -9,8 +9,8 @@
 
 namespace zorrimo::test {
 
-constexpr double kBeginner = 0;
-constexpr double kExpert = 1;
+constexpr Difficulty kBeginner = Difficulty::Beginner;
+constexpr Difficulty kExpert = Difficulty::Expert;
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
 constexpr int kMiddle = 4;
@@ -20,7 +20,7 @@ constexpr int kSlide = 0;
 class TurnTest : public testing::Test {
 protected:
     // Vak1..Vak4 for a block, Vak1..Vak8 for a ring, after an instant turn at k.
-    std::vector<int> slotsFor(int n, int k, double difficulty)
+    std::vector<int> slotsFor(int n, int k, Difficulty difficulty)
     {
         cells.newBoard(n);
         engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);

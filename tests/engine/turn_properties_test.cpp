@@ -26,7 +26,7 @@ struct SlideRecorder final : SlideObserver {
 // Runs body for every N, every k and both difficulties on a fresh board in order.
 template <typename Body> void forEveryPress(FakeCells& cells, Body body)
 {
-    for (double difficulty : {kBeginner, kExpert}) {
+    for (Difficulty difficulty : {kBeginner, kExpert}) {
         for (int n = kMinSize; n <= kMaxSize; ++n) {
             for (int k = 1; k <= n * n; ++k) {
                 SCOPED_TRACE(testing::Message()
@@ -40,7 +40,7 @@ template <typename Body> void forEveryPress(FakeCells& cells, Body body)
 
 TEST_F(TurnTest, SelectsASquareOnTheBoardAroundThePressedCell)
 {
-    forEveryPress(cells, [&](double difficulty, int n, int k) {
+    forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
         engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);
         const int side = difficulty == kBeginner ? 2 : 3;
         const int r = (k - 1) / n, c = (k - 1) % n;
@@ -60,7 +60,7 @@ TEST_F(TurnTest, SelectsASquareOnTheBoardAroundThePressedCell)
 
 TEST_F(TurnTest, TurnsUndoAndComeFullCircle)
 {
-    forEveryPress(cells, [&](double difficulty, int n, int k) {
+    forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
         const auto start = cells.captions(n * n);
         engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);
         EXPECT_NE(cells.captions(n * n), start);
@@ -81,7 +81,7 @@ TEST_F(TurnTest, TurnsUndoAndComeFullCircle)
 
 TEST_F(TurnTest, MarksExactlyTheTurnedCells)
 {
-    forEveryPress(cells, [&](double difficulty, int n, int k) {
+    forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
         // Flip every bold flag so any cell the turn marks shows, and any it should not touch
         // keeps its wrong flag.
         for (int i = 0; i <= 100; ++i)
@@ -102,7 +102,7 @@ TEST_F(TurnTest, MarksExactlyTheTurnedCells)
 
 TEST_F(TurnTest, SlideGlidesTowardTheReceivingCellAndEndsWhereItBegan)
 {
-    forEveryPress(cells, [&](double difficulty, int n, int k) {
+    forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
         for (int direction : {kLeft, kRight}) {
             const auto before = cells.cells;
             SlideRecorder recorder(cells);
@@ -157,7 +157,7 @@ TEST_F(TurnTest, PressOutsideTheBoardChangesNothing)
         int n, k;
     };
     const Case cases[] = {{4, 0}, {4, 17}, {4, -1}, {10, 101}, {2, 1}, {11, 1}, {0, 0}, {3, 10}};
-    for (double difficulty : {kBeginner, kExpert}) {
+    for (Difficulty difficulty : {kBeginner, kExpert}) {
         for (const Case& c : cases) {
             cells.newBoard(4);
             const auto before = cells.cells;

@@ -63,7 +63,7 @@ public:
 
 // The turns a shuffle makes from the scripted numbers, replayed by the engine on a plain board
 // that starts in order.
-inline FakeCells replayShuffle(const std::vector<double>& values, int n, int turns, double difficulty)
+inline FakeCells replayShuffle(const std::vector<double>& values, int n, int turns, Difficulty difficulty)
 {
     FakeCells cells;
     cells.newBoard(n);

@@ -44,7 +44,7 @@ TEST_F(NewGame, LoadStartsTheMusicAndShufflesA3x3BeginnerBoard)
     expectOnlyCellsOf(3);
     EXPECT_EQ(random->seeds, 1);
     EXPECT_EQ(random->draws, 2 * 18);
-    expectBoard(3, replayShuffle(random->values, 3, 18, 0));
+    expectBoard(3, replayShuffle(random->values, 3, 18, Difficulty::Beginner));
     EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
     EXPECT_TRUE(form->lblGewonnen->isHidden());
     EXPECT_FALSE(form->Timer1->isActive());
@@ -73,7 +73,7 @@ TEST_F(NewGame, LevelChangeBuildsAndShufflesEverySize)
         expectOnlyCellsOf(n);
         EXPECT_EQ(random->seeds, 1);
         EXPECT_EQ(random->draws, 2 * 2 * (n * n + 1));
-        expectBoard(n, replayShuffle(random->values, n, 2 * (n * n + 1), 0));
+        expectBoard(n, replayShuffle(random->values, n, 2 * (n * n + 1), Difficulty::Beginner));
         EXPECT_EQ(form->shpSpel3->widthTwips(), frames[level - 1]);
         EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
         EXPECT_EQ(form->shpSpel2->widthTwips(), 1335);
@@ -105,7 +105,7 @@ TEST_F(NewGame, AnExpertLevelChangeShufflesWithRingTurns)
     random->draws = 0;
     form->mnuNiveau(3)->trigger();
 
-    expectBoard(5, replayShuffle(random->values, 5, 52, 1));
+    expectBoard(5, replayShuffle(random->values, 5, 52, Difficulty::Expert));
     EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "1");
     EXPECT_EQ(form->shpSpel2->widthTwips(), 1935);
     EXPECT_EQ(form->shpSpel2->heightTwips(), 1935);

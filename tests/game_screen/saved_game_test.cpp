@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <set>
 
 #include "game_screen_fixture.h"
 
@@ -86,6 +87,57 @@ TEST_F(SavedGameTest, AnExpertGameComesBackThroughTheMenu)
     // The opened game plays: a press turns its ring.
     form().lblVakje_MouseDown(1, 1);
     EXPECT_NE(screen->captions(5), saved);
+}
+
+// Whatever a save's last line holds, the menu's check, the purple field and the turn a press makes
+// tell the same difficulty. A line that is no finite number opens nothing.
+TEST_F(SavedGameTest, TheOpenedDifficultyIsTheOnePlayed)
+{
+    struct Case {
+        const char* lastLine;
+        bool opens;
+        bool beginner; // after the open, or as before it
+    };
+    const Case cases[] = {
+        {"inf", false, false}, {"nan", false, false}, {"1e999", false, false}, {"-0", true, true},
+        {"0.0", true, true},   {"1", true, false},    {"-2.5", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        SetUp();
+        // An expert game on screen, so a refused file shows in what stays.
+        form().mnuMoeilijkheid(1)->trigger();
+        form().mnuNiveau(3)->trigger();
+        QByteArray save = "4\r\n";
+        for (int i = 1; i <= 16; ++i)
+            save += QByteArray::number(i) + "\r\n";
+        QFile file(folder.path() + "/Data/puzzel5.dat");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(save + c.lastLine + "\r\n");
+        file.close();
+
+        form().mnuOpenen->trigger();
+        EXPECT_TRUE(takeMessage().startsWith(c.opens ? "Het opgeslagen spel uit een vorige beurt is geopend !"
+                                                     : "Het opgeslagen spel kon niet worden geopend !"));
+        const int n = c.opens ? 4 : 5;
+        ASSERT_EQ(form().boardSize(), n);
+        EXPECT_EQ(form().mnuMoeilijkheid(0)->isChecked(), c.beginner);
+        EXPECT_EQ(form().mnuMoeilijkheid(1)->isChecked(), !c.beginner);
+        EXPECT_EQ(form().mnuNiveau(1)->isEnabled(), c.beginner);
+        EXPECT_EQ(form().shpSpel2->widthTwips(), c.beginner ? 1335 : 1935);
+        EXPECT_EQ(form().shpSpel2->heightTwips(), c.beginner ? 1335 : 1935);
+
+        screen->setBoard(n, inOrder(n));
+        form().lblVakje_MouseDown(1, 1);
+        const std::vector<std::string> after = screen->captions(n);
+        std::set<int> turned;
+        for (int i = 1; i <= n * n; ++i)
+            if (after[std::size_t(i - 1)] != std::to_string(i))
+                turned.insert(i);
+        const std::set<int> block{1, 2, n + 1, n + 2};
+        const std::set<int> ring{1, 2, 3, n + 1, n + 3, 2 * n + 1, 2 * n + 2, 2 * n + 3};
+        EXPECT_EQ(turned, c.beginner ? block : ring);
+    }
 }
 
 TEST_F(SavedGameTest, FailuresAreToldAndTheGameStays)

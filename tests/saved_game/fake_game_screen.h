@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "difficulty_caption.h"
 #include "fake_cells.h"
 #include "saved_game_controls.h"
 
@@ -54,10 +55,18 @@ public:
     void setLblMoeilijkheid(const QString& caption) override { difficulty = caption; }
     void setGrootte(const QString& n) override { grootte = n; }
     QAction* mnuNiveau(int index) override { return niveau.at(index).get(); }
-    QAction* mnuMoeilijkheid(int index) override { return moeilijkheid.at(index).get(); }
     QAction* mnuMoeilijkheidsgraad() override { return &graad; }
     void ZetKaders() override { framesSetFor = grootte; }
-    void setPurpleFieldSize(int twips) override { purpleField = twips; }
+    // The game screen's own showing of the difficulty is tested with it; here the caption's
+    // reading decides, as there.
+    void showDifficulty() override
+    {
+        const bool beginner = difficultyOf(difficulty) == Difficulty::Beginner;
+        moeilijkheid[0]->setChecked(beginner);
+        moeilijkheid[1]->setChecked(!beginner);
+        niveau[1]->setEnabled(beginner);
+        purpleField = beginner ? 1335 : 1935;
+    }
     QWidget* form() override { return &window; }
     SaveFolder saveFolder() const override { return folder; }
 

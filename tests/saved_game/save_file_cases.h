@@ -20,6 +20,10 @@ inline const std::vector<QByteArray> kBrokenSaveFiles = {
     "-3\r\n0\r\n",                                                  // negative
     "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nexpert\r\n", // difficulty not a number
     "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n",       // empty difficulty
+    "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\ninf\r\n",    // difficulty not finite
+    "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n-inf\r\n",
+    "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nnan\r\n",
+    "3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n1e999\r\n",
 };
 
 // Files that open as they stand: a short one leaves the cells it lacks empty, and the last line,
