@@ -27,7 +27,7 @@ Rotatie::Rotatie(CellLabels& cells, const Clock& clock, EventPump& events)
 {
 }
 
-void Rotatie::RoteerBlok(int direction, int n, int k, Difficulty difficulty, int shuffleFlag)
+void Rotatie::RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion)
 {
     if (!isCellOf(n, k))
         return;
@@ -53,8 +53,8 @@ void Rotatie::RoteerBlok(int direction, int n, int k, Difficulty difficulty, int
                                                          {2, H, -1},
                                                          {3, H, -1}}};
 
-    const bool left = direction == kTurnLeft;
-    const bool instant = shuffleFlag == kInstantTurn;
+    const bool left = direction == TurnDirection::Left;
+    const bool instant = motion == TurnMotion::Instant;
     if (difficulty == Difficulty::Beginner) {
         selectBlock(n, k);
         turn(left ? std::span<const int>(kBlockLeft) : std::span<const int>(kBlockRight),

@@ -5,6 +5,7 @@
 
 #include "cell_labels.h"
 #include "difficulty.h"
+#include "turn_direction.h"
 #include "wacht.h"
 
 namespace zorrimo {
@@ -26,8 +27,10 @@ struct RotatieState {
     int InLaatsteTweeRijen = 0;
 };
 
-constexpr int kTurnLeft = 1;      // direction code; any other value turns right
-constexpr int kInstantTurn = 1;   // shuffle flag; any other value slides
+// The instant turn only exchanges the numbers, as the shuffle does. The slide first glides the
+// labels along the edges of the block or ring, so the player sees the turn.
+enum class TurnMotion { Instant, Slide };
+
 constexpr int kSlideSteps = 48;
 constexpr int kSlideStepTwips = 10;
 
@@ -39,7 +42,7 @@ public:
     Rotatie(CellLabels& cells, const Clock& clock, EventPump& events);
 
     // A size outside 3..10 or a cell outside 1..N*N changes nothing.
-    void RoteerBlok(int direction, int n, int k, Difficulty difficulty, int shuffleFlag);
+    void RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion);
 
     void setSlideObserver(SlideObserver* observer) { observer_ = observer; }
     const RotatieState& state() const { return state_; }

@@ -8,9 +8,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
 const QString& turnLeft()
 {
     static const QString name = QStringLiteral("Links draaien");
@@ -52,9 +49,9 @@ public:
         if (!pressable())
             return;
         if (name == turnLeft())
-            cell()->requestTurn(kLeftButton);
+            cell()->requestTurn(TurnDirection::Left);
         else if (name == turnRight())
-            cell()->requestTurn(kRightButton);
+            cell()->requestTurn(TurnDirection::Right);
     }
 
     QStringList keyBindingsForAction(const QString& name) const override

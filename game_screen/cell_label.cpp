@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
 #include "accessible_factory.h"
 #include "cell_accessible.h"
@@ -20,17 +21,17 @@ constexpr int kCellTwips = 540;
 constexpr double kCellPointSize = 20.25;
 constexpr int kBorderWidth = 1; // a single line
 
-int buttonCode(Qt::MouseButton button)
+// The left button turns left, the right and middle buttons right; other buttons do nothing.
+std::optional<TurnDirection> turnOfButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return 1;
+        return TurnDirection::Left;
     case Qt::RightButton:
-        return 2;
     case Qt::MiddleButton:
-        return 4;
+        return TurnDirection::Right;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -58,10 +59,10 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
     setVisible(false);
 }
 
-void CellLabel::requestTurn(int button)
+void CellLabel::requestTurn(TurnDirection direction)
 {
     if (turnRequest_)
-        turnRequest_(index_, button);
+        turnRequest_(index_, direction);
 }
 
 void CellLabel::setFocusFrame(bool on)
@@ -74,13 +75,13 @@ void CellLabel::setFocusFrame(bool on)
 
 void CellLabel::mousePressEvent(QMouseEvent* event)
 {
-    const int button = buttonCode(event->button());
-    if (button == 0 || !mouseDown_) {
+    const std::optional<TurnDirection> direction = turnOfButton(event->button());
+    if (!direction || !mouseDown_) {
         QLabel::mousePressEvent(event);
         return;
     }
     event->accept();
-    mouseDown_(index_, button);
+    mouseDown_(index_, *direction);
 }
 
 void CellLabel::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <functional>
 
+#include "turn_direction.h"
 #include "twips_placed.h"
 
 class QPainter;
@@ -19,17 +20,17 @@ namespace zorrimo {
 // "Links draaien" and "Rechts draaien", which ask for the same turn as the keys.
 class CellLabel final : public TwipsPlaced<QLabel> {
 public:
-    // The button code of a press: 1 left, 2 right, 4 middle.
-    using MouseDown = std::function<void(int index, int button)>;
-    // A turn asked for without the mouse, with the button code of the same press.
-    using TurnRequest = std::function<void(int index, int button)>;
+    // A press of the left button turns left, of the right or middle button right.
+    using MouseDown = std::function<void(int index, TurnDirection direction)>;
+    // A turn asked for without the mouse.
+    using TurnRequest = std::function<void(int index, TurnDirection direction)>;
 
     CellLabel(int index, QWidget* parent);
 
     int index() const { return index_; }
     void setMouseDown(MouseDown handler) { mouseDown_ = std::move(handler); }
     void setTurnRequest(TurnRequest handler) { turnRequest_ = std::move(handler); }
-    void requestTurn(int button);
+    void requestTurn(TurnDirection direction);
 
     // The keyboard cursor's frame, drawn over the cell.
     void setFocusFrame(bool on);

@@ -131,9 +131,11 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
 
     for (int i = CellLabelArray::kLowerBound; i <= CellLabelArray::kUpperBound; ++i) {
         auto* label = new CellLabel(i, clientArea);
-        label->setMouseDown([this](int index, int button) { pressCell(index, button, PressedBy::Mouse); });
-        label->setTurnRequest(
-            [this](int index, int button) { pressCell(index, button, PressedBy::KeyOrAssistiveTool); });
+        label->setMouseDown(
+            [this](int index, TurnDirection direction) { pressCell(index, direction, PressedBy::Mouse); });
+        label->setTurnRequest([this](int index, TurnDirection direction) {
+            pressCell(index, direction, PressedBy::KeyOrAssistiveTool);
+        });
         lblVakje.set(i, label);
     }
 

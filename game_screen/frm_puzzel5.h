@@ -14,6 +14,7 @@
 #include "qt_cell_labels.h"
 #include "shape_control.h"
 #include "stretched_picture.h"
+#include "turn_direction.h"
 #include "twips_placed.h"
 #include "won_banner.h"
 
@@ -65,7 +66,7 @@ public:
     void Form_Load();
     void mnuNiveau_Click(int index);
     void mnuMoeilijkheid_Click(int index);
-    void lblVakje_MouseDown(int index, int button);
+    void lblVakje_MouseDown(int index, TurnDirection direction);
     void Timer1_Timer();
     void mnuHelp_Click();
     void mnuMuziek_Click();
@@ -156,7 +157,7 @@ private:
     std::optional<int> boardSizeOnLabelZero() const;
     void unload();
     void standIn(QWidget* (SideScreens::*show)());
-    void pressCell(int index, int button, PressedBy by);
+    void pressCell(int index, TurnDirection direction, PressedBy by);
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};

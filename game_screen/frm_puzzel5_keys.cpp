@@ -9,12 +9,9 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
-// What a key does on the board: move the cursor, or press the cursor's cell with a mouse
-// button's code. L and Space turn left like the left button, R and Shift+Space right.
-using BoardKey = std::variant<CursorMove, int>;
+// What a key does on the board: move the cursor, or turn at the cursor's cell. L and Space turn
+// left like the left button, R and Shift+Space right.
+using BoardKey = std::variant<CursorMove, TurnDirection>;
 
 std::optional<BoardKey> boardKey(const QKeyEvent& event)
 {
@@ -36,11 +33,11 @@ std::optional<BoardKey> boardKey(const QKeyEvent& event)
     case Qt::Key_End:
         return CursorMove::Last;
     case Qt::Key_L:
-        return kLeftButton;
+        return TurnDirection::Left;
     case Qt::Key_R:
-        return kRightButton;
+        return TurnDirection::Right;
     case Qt::Key_Space:
-        return modifiers & Qt::ShiftModifier ? kRightButton : kLeftButton;
+        return modifiers & Qt::ShiftModifier ? TurnDirection::Right : TurnDirection::Left;
     default:
         return std::nullopt;
     }
@@ -50,11 +47,11 @@ std::optional<BoardKey> boardKey(const QKeyEvent& event)
 
 // Every way onto a cell ends in the same press. The mouse hides the keyboard's frame, a key
 // or an assistive tool shows it; either way the cursor follows to the pressed cell.
-void frmPuzzel5::pressCell(int index, int button, PressedBy by)
+void frmPuzzel5::pressCell(int index, TurnDirection direction, PressedBy by)
 {
     cursor_->showFrame(by == PressedBy::KeyOrAssistiveTool);
     cursor_->moveTo(index);
-    lblVakje_MouseDown(index, button);
+    lblVakje_MouseDown(index, direction);
 }
 
 void frmPuzzel5::keyPressEvent(QKeyEvent* event)
@@ -70,7 +67,7 @@ void frmPuzzel5::keyPressEvent(QKeyEvent* event)
         cursor_->moveTo(movedCell(cursor_->cell(), *n, *move));
     } else if (!event->isAutoRepeat()) {
         // A key held down turns once, as a mouse button held down does.
-        pressCell(cursor_->cell(), std::get<int>(*key), PressedBy::KeyOrAssistiveTool);
+        pressCell(cursor_->cell(), std::get<TurnDirection>(*key), PressedBy::KeyOrAssistiveTool);
     }
 }
 

@@ -99,10 +99,10 @@ void frmPuzzel5::shuffle(int n, int steps)
 
 void frmPuzzel5::randomTurn(int n)
 {
-    // The first draw is the direction, the second the cell.
-    const int direction = static_cast<int>(std::floor(random_->next() * 2 + 1));
+    // The first draw is the direction's code, 1 or 2, the second the cell.
+    const int code = static_cast<int>(std::floor(random_->next() * 2 + 1));
     const int cell = static_cast<int>(std::floor(random_->next() * n * n + 1));
-    rotatie_->RoteerBlok(direction, n, cell, difficulty(), kInstantTurn);
+    rotatie_->RoteerBlok(directionOfCode(code), n, cell, difficulty(), TurnMotion::Instant);
 }
 
 } // namespace zorrimo

@@ -7,8 +7,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kSlide = 0; // shuffle flag of a player's move
-
 // The number a cell holds for the win test: its caption as a whole decimal number, "H" as
 // 100. Any other text (only a damaged save file can bring one) is never in order.
 std::optional<int> cellNumber(const QString& caption)
@@ -32,7 +30,7 @@ QString wonMessage(int n, bool beginner)
     return QStringLiteral("Fantastisch ! Je slaagde als expert. Je hebt wereldklasse !");
 }
 
-void frmPuzzel5::lblVakje_MouseDown(int index, int button)
+void frmPuzzel5::lblVakje_MouseDown(int index, TurnDirection direction)
 {
     Grootte = lblVakje(0)->text();
     // Label 0 is the authority on the board size; a caption that names none (a damaged save
@@ -40,7 +38,7 @@ void frmPuzzel5::lblVakje_MouseDown(int index, int button)
     const std::optional<int> n = boardSize();
     if (!n)
         return;
-    rotatie_->RoteerBlok(button, *n, index, difficulty(), kSlide);
+    rotatie_->RoteerBlok(direction, *n, index, difficulty(), TurnMotion::Slide);
 
     for (int i = 1; i <= *n * *n; ++i) {
         if (cellNumber(lblVakje(i)->text()) != i)

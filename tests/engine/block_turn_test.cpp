@@ -32,7 +32,7 @@ TEST_F(TurnTest, EdgeFlagsOfABlockTurn)
 TEST_F(TurnTest, ThreeByThreeTurnsAtTheFirstCell)
 {
     struct Case {
-        int direction;
+        TurnDirection direction;
         Strings board;
     };
     const Case cases[] = {
@@ -40,11 +40,12 @@ TEST_F(TurnTest, ThreeByThreeTurnsAtTheFirstCell)
         {kMiddle, {"4", "1", "3", "5", "2", "6", "7", "8", "9"}},
         {kLeft, {"2", "5", "3", "1", "4", "6", "7", "8", "9"}},
     };
-    for (int flag : {kInstantTurn, kSlide}) {
+    for (TurnMotion motion : {kInstant, kSlide}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "direction " << c.direction << " flag " << flag);
+            SCOPED_TRACE(testing::Message()
+                         << "left " << (c.direction == kLeft) << " slide " << (motion == kSlide));
             cells.newBoard(3);
-            engine.RoteerBlok(c.direction, 3, 1, kBeginner, flag);
+            engine.RoteerBlok(c.direction, 3, 1, kBeginner, motion);
             EXPECT_EQ(cells.captions(9), c.board);
             for (int i : {1, 2, 4, 5})
                 EXPECT_FALSE(cells.bold(i)) << i;
@@ -58,10 +59,10 @@ TEST_F(TurnTest, BlockCarriesAnyTextAndHIsNeverInPlace)
 {
     cells.newBoard(10);
     ASSERT_EQ(cells.caption(100), "H");
-    engine.RoteerBlok(kRight, 10, 100, kBeginner, kInstantTurn);
+    engine.RoteerBlok(kRight, 10, 100, kBeginner, kInstant);
     EXPECT_EQ(cells.caption(99), "H");
     EXPECT_EQ(cells.caption(100), "90");
-    engine.RoteerBlok(kLeft, 10, 100, kBeginner, kInstantTurn);
+    engine.RoteerBlok(kLeft, 10, 100, kBeginner, kInstant);
     EXPECT_EQ(cells.caption(100), "H");
     EXPECT_FALSE(cells.bold(100)) << "H back home is not in place";
     EXPECT_TRUE(cells.bold(99));

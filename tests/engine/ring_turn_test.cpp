@@ -44,19 +44,20 @@ TEST_F(TurnTest, EdgeFlagsOfARingTurn)
 TEST_F(TurnTest, ThreeByThreeRingTurns)
 {
     struct Case {
-        int direction;
+        int code;
         Strings board;
     };
     const Case cases[] = {
-        {kLeft, {"2", "3", "6", "1", "5", "9", "4", "7", "8"}},
-        {kRight, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
+        {1, {"2", "3", "6", "1", "5", "9", "4", "7", "8"}},
+        {2, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
         {7, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
     };
-    for (int flag : {kInstantTurn, kSlide, 5}) {
+    for (TurnMotion motion : {kInstant, kSlide}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "direction " << c.direction << " flag " << flag);
+            SCOPED_TRACE(testing::Message()
+                         << "direction code " << c.code << " slide " << (motion == kSlide));
             cells.newBoard(3);
-            engine.RoteerBlok(c.direction, 3, 9, kExpert, flag);
+            engine.RoteerBlok(directionOfCode(c.code), 3, 9, kExpert, motion);
             EXPECT_EQ(cells.captions(9), c.board);
             for (int i = 1; i <= 9; ++i)
                 EXPECT_EQ(cells.bold(i), i == 5) << "cell " << i;
@@ -85,7 +86,7 @@ TEST_F(TurnTest, AnyNonZeroDifficultyTurnsARing)
 TEST_F(TurnTest, RingThatBringsHHomeLeavesItInNormalWeight)
 {
     cells.newBoard(10);
-    engine.RoteerBlok(kLeft, 10, 100, kExpert, kInstantTurn);
+    engine.RoteerBlok(kLeft, 10, 100, kExpert, kInstant);
     EXPECT_EQ(cells.caption(90), "H");
     EXPECT_FALSE(cells.bold(90));
     engine.RoteerBlok(kRight, 10, 100, kExpert, kSlide);

@@ -11,10 +11,11 @@ namespace zorrimo::test {
 
 constexpr Difficulty kBeginner = Difficulty::Beginner;
 constexpr Difficulty kExpert = Difficulty::Expert;
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
-constexpr int kMiddle = 4;
-constexpr int kSlide = 0;
+constexpr TurnDirection kLeft = TurnDirection::Left;
+constexpr TurnDirection kRight = TurnDirection::Right;
+constexpr TurnDirection kMiddle = directionOfCode(4); // the middle mouse button's code
+constexpr TurnMotion kInstant = TurnMotion::Instant;
+constexpr TurnMotion kSlide = TurnMotion::Slide;
 
 // An engine over fake cells, with a still clock and a pump that counts.
 class TurnTest : public testing::Test {
@@ -23,7 +24,7 @@ protected:
     std::vector<int> slotsFor(int n, int k, Difficulty difficulty)
     {
         cells.newBoard(n);
-        engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);
+        engine.RoteerBlok(kLeft, n, k, difficulty, kInstant);
         const int count = difficulty == kBeginner ? 4 : 8;
         return {engine.state().Vak.begin() + 1, engine.state().Vak.begin() + 1 + count};
     }

@@ -41,7 +41,7 @@ template <typename Body> void forEveryPress(FakeCells& cells, Body body)
 TEST_F(TurnTest, SelectsASquareOnTheBoardAroundThePressedCell)
 {
     forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
-        engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);
+        engine.RoteerBlok(kLeft, n, k, difficulty, kInstant);
         const int side = difficulty == kBeginner ? 2 : 3;
         const int r = (k - 1) / n, c = (k - 1) % n;
         const int top = std::min(r, n - side), left = std::min(c, n - side);
@@ -62,14 +62,14 @@ TEST_F(TurnTest, TurnsUndoAndComeFullCircle)
 {
     forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
         const auto start = cells.captions(n * n);
-        engine.RoteerBlok(kLeft, n, k, difficulty, kInstantTurn);
+        engine.RoteerBlok(kLeft, n, k, difficulty, kInstant);
         EXPECT_NE(cells.captions(n * n), start);
-        engine.RoteerBlok(kRight, n, k, difficulty, kInstantTurn);
+        engine.RoteerBlok(kRight, n, k, difficulty, kInstant);
         EXPECT_EQ(cells.captions(n * n), start);
         const int fullCircle = difficulty == kBeginner ? 4 : 8;
-        for (int direction : {kLeft, kRight}) {
+        for (TurnDirection direction : {kLeft, kRight}) {
             for (int i = 0; i < fullCircle; ++i) {
-                engine.RoteerBlok(direction, n, k, difficulty, kInstantTurn);
+                engine.RoteerBlok(direction, n, k, difficulty, kInstant);
                 if (i < fullCircle - 1) {
                     EXPECT_NE(cells.captions(n * n), start);
                 }
@@ -87,7 +87,7 @@ TEST_F(TurnTest, MarksExactlyTheTurnedCells)
         for (int i = 0; i <= 100; ++i)
             cells.setBold(i, !cells.bold(i));
         const auto before = cells.cells;
-        engine.RoteerBlok(kRight, n, k, difficulty, kInstantTurn);
+        engine.RoteerBlok(kRight, n, k, difficulty, kInstant);
         const auto& vak = engine.state().Vak;
         const std::set<int> turned(vak.begin() + 1, vak.begin() + 1 + (difficulty == kBeginner ? 4 : 8));
         for (int i = 0; i <= 100; ++i) {
@@ -103,7 +103,7 @@ TEST_F(TurnTest, MarksExactlyTheTurnedCells)
 TEST_F(TurnTest, SlideGlidesTowardTheReceivingCellAndEndsWhereItBegan)
 {
     forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
-        for (int direction : {kLeft, kRight}) {
+        for (TurnDirection direction : {kLeft, kRight}) {
             const auto before = cells.cells;
             SlideRecorder recorder(cells);
             engine.setSlideObserver(&recorder);
@@ -142,8 +142,8 @@ TEST_F(TurnTest, InstantTurnMovesNoLabelAndTellsNobody)
     engine.setSlideObserver(&recorder);
     cells.newBoard(5);
     const auto before = cells.cells;
-    engine.RoteerBlok(kRight, 5, 7, kExpert, kInstantTurn);
-    engine.RoteerBlok(kLeft, 5, 7, kBeginner, kInstantTurn);
+    engine.RoteerBlok(kRight, 5, 7, kExpert, kInstant);
+    engine.RoteerBlok(kLeft, 5, 7, kBeginner, kInstant);
     EXPECT_EQ(recorder.steps, 0);
     for (int i = 0; i <= 100; ++i) {
         EXPECT_EQ(cells.left(i), before[i].left);

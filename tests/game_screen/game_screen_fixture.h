@@ -74,8 +74,8 @@ inline FakeCells replayShuffle(const std::vector<double>& values, int n, int tur
     for (int t = 0; t < turns; ++t) {
         const double r1 = values[draw++ % values.size()];
         const double r2 = values[draw++ % values.size()];
-        rotatie.RoteerBlok(static_cast<int>(r1 * 2 + 1), n, static_cast<int>(r2 * n * n + 1), difficulty,
-                           kInstantTurn);
+        rotatie.RoteerBlok(directionOfCode(static_cast<int>(r1 * 2 + 1)), n, static_cast<int>(r2 * n * n + 1),
+                           difficulty, TurnMotion::Instant);
     }
     return cells;
 }

@@ -85,7 +85,7 @@ TEST_F(SavedGameTest, AnExpertGameComesBackThroughTheMenu)
     EXPECT_EQ(form().List1->count(), 0);
 
     // The opened game plays: a press turns its ring.
-    form().lblVakje_MouseDown(1, 1);
+    form().lblVakje_MouseDown(1, TurnDirection::Left);
     EXPECT_NE(screen->captions(5), saved);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SavedGameTest, TheOpenedDifficultyIsTheOnePlayed)
         EXPECT_EQ(form().shpSpel2->heightTwips(), c.beginner ? 1335 : 1935);
 
         screen->setBoard(n, inOrder(n));
-        form().lblVakje_MouseDown(1, 1);
+        form().lblVakje_MouseDown(1, TurnDirection::Left);
         const std::vector<std::string> after = screen->captions(n);
         std::set<int> turned;
         for (int i = 1; i <= n * n; ++i)
