@@ -3,22 +3,11 @@
 #include <QAccessibleWidget>
 
 #include "cell_label.h"
+#include "turn_input.h"
 
 namespace zorrimo {
 
 namespace {
-
-const QString& turnLeft()
-{
-    static const QString name = QStringLiteral("Links draaien");
-    return name;
-}
-
-const QString& turnRight()
-{
-    static const QString name = QStringLiteral("Rechts draaien");
-    return name;
-}
 
 // A cell reads as a label whose text is its number. Switch access and screen readers turn it
 // through its actions, which are the keys' turns.
@@ -41,27 +30,19 @@ public:
 
     QStringList actionNames() const override
     {
-        return pressable() ? QStringList{turnLeft(), turnRight()} : QStringList{};
+        if (!pressable())
+            return {};
+        return {turnActionName(TurnDirection::Left), turnActionName(TurnDirection::Right)};
     }
 
     void doAction(const QString& name) override
     {
-        if (!pressable())
-            return;
-        if (name == turnLeft())
-            cell()->requestTurn(TurnDirection::Left);
-        else if (name == turnRight())
-            cell()->requestTurn(TurnDirection::Right);
+        const std::optional<TurnDirection> direction = turnOfAction(name);
+        if (pressable() && direction)
+            cell()->requestTurn(*direction);
     }
 
-    QStringList keyBindingsForAction(const QString& name) const override
-    {
-        if (name == turnLeft())
-            return {QStringLiteral("L")};
-        if (name == turnRight())
-            return {QStringLiteral("R")};
-        return {};
-    }
+    QStringList keyBindingsForAction(const QString& name) const override { return turnActionKeys(name); }
 
 private:
     CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }

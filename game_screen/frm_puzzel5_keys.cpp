@@ -4,21 +4,21 @@
 
 #include "frm_puzzel5.h"
 #include "keyboard_cursor.h"
+#include "turn_input.h"
 
 namespace zorrimo {
 
 namespace {
 
-// What a key does on the board: move the cursor, or turn at the cursor's cell. L and Space turn
-// left like the left button, R and Shift+Space right.
+// What a key does on the board: move the cursor, or turn at the cursor's cell.
 using BoardKey = std::variant<CursorMove, TurnDirection>;
 
 std::optional<BoardKey> boardKey(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    // Keys held with Ctrl, Alt or Meta belong to the desktop and the menu.
-    if (modifiers & ~Qt::ShiftModifier)
+    if (!isBoardKey(event))
         return std::nullopt;
+    if (const std::optional<TurnDirection> turn = turnOfKey(event))
+        return *turn;
     switch (event.key()) {
     case Qt::Key_Left:
         return CursorMove::Left;
@@ -32,12 +32,6 @@ std::optional<BoardKey> boardKey(const QKeyEvent& event)
         return CursorMove::First;
     case Qt::Key_End:
         return CursorMove::Last;
-    case Qt::Key_L:
-        return TurnDirection::Left;
-    case Qt::Key_R:
-        return TurnDirection::Right;
-    case Qt::Key_Space:
-        return modifiers & Qt::ShiftModifier ? TurnDirection::Right : TurnDirection::Left;
     default:
         return std::nullopt;
     }

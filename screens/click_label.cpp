@@ -1,11 +1,14 @@
 #include "click_label.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessible_factory.h"
 #include "device_pixels.h"
 #include "focus_frame.h"
+#include "turn_input.h"
 
 namespace zorrimo {
 
@@ -13,11 +16,78 @@ namespace {
 
 constexpr int kEdgeLineWidth = 1; // each of the edge's two lines
 
+// The example turns only to the left, so its one action is the board's left turn.
+class AccessibleClickLabel final : public QAccessibleWidget {
+public:
+    explicit AccessibleClickLabel(ClickLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? label()->text() : QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return clickable() ? QStringList{turnActionName(TurnDirection::Left)} : QStringList{};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (turnOfAction(name) == TurnDirection::Left)
+            label()->clickWithoutMouse();
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        return turnOfAction(name) == TurnDirection::Left ? turnActionKeys(name) : QStringList{};
+    }
+
+private:
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+    bool clickable() const { return label()->isEnabled() && label()->isVisible(); }
+};
+
+QAccessibleInterface* accessibleClickLabel(const QString&, QObject* object)
+{
+    auto* label = dynamic_cast<ClickLabel*>(object);
+    return label ? new AccessibleClickLabel(label) : nullptr;
+}
+
 } // namespace
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : TwipsPlaced<QLabel>(text, parent)
 {
+    installAccessibleFactoryOnce<accessibleClickLabel>();
     setFocusPolicy(Qt::StrongFocus);
+    describe();
+}
+
+void ClickLabel::setCaption(const QString& caption)
+{
+    setText(caption);
+    describe();
+}
+
+void ClickLabel::clickWithoutMouse()
+{
+    if (!isEnabled() || !isVisible())
+        return;
+    setFocusFrame(true);
+    emit clicked(true);
+}
+
+void ClickLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        describe();
+    TwipsPlaced<QLabel>::changeEvent(event);
+}
+
+// The number it shows, and whether it is the one to click: the enabled label is.
+void ClickLabel::describe()
+{
+    const QString cell = QStringLiteral("Vakje %1").arg(text());
+    setAccessibleDescription(isEnabled() ? cell + QStringLiteral(", nu aan de beurt") : cell);
 }
 
 void ClickLabel::setFocusFrame(bool on)
@@ -77,20 +147,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked(false);
 }
 
-// Any key shows where the keyboard is. L and Space are the keys of a left turn on the board, and
-// the left button is the one click.
+// Any key shows where the keyboard is. The keys of a left turn on the board click, as the left
+// button is the one click.
 void ClickLabel::keyPressEvent(QKeyEvent* event)
 {
     setFocusFrame(true);
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool leftTurn = (event->key() == Qt::Key_L && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) ||
-                          (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier);
-    if (!leftTurn || event->isAutoRepeat()) {
+    if (turnOfKey(*event) != TurnDirection::Left || event->isAutoRepeat()) {
         TwipsPlaced<QLabel>::keyPressEvent(event);
         return;
     }
     event->accept();
-    emit clicked(true);
+    clickWithoutMouse();
 }
 
 } // namespace zorrimo

@@ -289,7 +289,7 @@ void frmHelp::takeStep(int number, bool byKey)
 {
     const Step& step = kSteps.at(number - 1);
     for (const CaptionChange& change : step.captions)
-        cell(change.cell)->setText(change.caption);
+        cell(change.cell)->setCaption(change.caption);
     cell(step.clicked)->setEnabled(false);
     cell(step.clicked)->setFocusFrame(false);
     // The keyboard follows the 1, framed once a key has been used; when the 1 is home it goes

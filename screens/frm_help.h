@@ -14,7 +14,8 @@ class ShapeControl;
 
 // The help screen: a few coloured lines about the game and a guided example on a board of
 // twelve cells. The player clicks the cell that shows 1 seven times (or presses L or Space, the
-// keys of a left turn, while it has the focus); each click turns the 2 x 2 square in the red
+// keys of a left turn, while it has the focus, or has an assistive tool take its action "Links
+// draaien"); each click turns the 2 x 2 square in the red
 // outline to the left, until the 1 stands home in bold. "Menu" explains the menu in a message
 // box; "Sluiten" (or closing the window) goes back to the game screen.
 class frmHelp : public QWidget {

@@ -6,9 +6,9 @@ import unittest
 
 import pyatspi
 
-from atspi_tree import EventLog, action_names
+from atspi_tree import EventLog, action_names, do_action, wait_for
 from game_test import GameTest
-from player import board_lines, cell_index, in_place
+from player import HELP_TITLE, board_lines, cell_index, example_cells, in_place, rows
 from turns import in_order, turned
 
 TURNS = {"left": "Links draaien", "right": "Rechts draaien"}
@@ -99,6 +99,28 @@ class AssistiveTools(GameTest):
         game.key_turn("r")
         self.assertEqual(game.key_turn("l"), in_order(3))
         log.wait_for("the next win told", lambda events: banner_shown(events) == [1, 1])
+
+    def test_the_help_screens_example_is_finished_through_the_cells_actions_alone(self):
+        self.start_game_screen()
+        game = self.game
+        help_screen = game.switch_to("Hulp bij dit spel", HELP_TITLE)
+        for step in range(1, 8):
+            with self.subTest(step=step):
+                cells = example_cells(help_screen)
+                to_click = [node for _, _, node in cells if node.description.endswith(", nu aan de beurt")]
+                self.assertEqual([(node.name, node.description) for node in to_click],
+                                 [("1", "Vakje 1, nu aan de beurt")], "the one cell to click tells so")
+                for caption, enabled, node in cells:
+                    self.assertEqual(action_names(node), ["Links draaien"] if enabled else [], f"cell {caption}")
+                before = rows(cells)
+                do_action(to_click[0], "Links draaien")
+                wait_for(f"step {step} of the example", lambda: rows(example_cells(help_screen)) != before)
+        cells = example_cells(help_screen)
+        self.assertEqual(rows(cells), ["1 8 7", "10 11 9", "3 12 5", "4 6 2"])
+        self.assertEqual([node.description for caption, _, node in cells if caption == "1"], ["Vakje 1"])
+        self.assertTrue(all(action_names(node) == [] for _, _, node in cells), "the example is over")
+        self.assertIn("Sluit dit scherm af en probeer het maar eens uit in het spel zelf.", game.texts(help_screen))
+        self.snapshot("example-done")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include "shape_control.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -254,6 +256,56 @@ TEST_F(GuidedExample, OtherKeysOnlyShowTheFrameAndAClickHidesIt)
     EXPECT_EQ(boardAsSeen(*form), "10 9 8 / 11 12 7 / 3 6 5 / 4 2 1");
     EXPECT_EQ(form->focusWidget(), form->lblVakje5);
     EXPECT_TRUE(framedCells(*form).empty()) << "a click is a mouse player's";
+}
+
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(face, nullptr);
+    return face;
+}
+
+// A player with a switch or a screen reader finishes the example with the cells' one action, as
+// with the keys: each cell tells its number and whether it is the one to click now.
+TEST_F(GuidedExample, AssistiveToolsPlayTheExampleWithTheLeftTurnAction)
+{
+    frmHelp clicked(showGame.action());
+    clicked.show();
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE(step);
+        ClickLabel* one = visibleCellShowingOne(*form);
+        ASSERT_NE(one, nullptr);
+        for (ClickLabel* cell : form->findChildren<ClickLabel*>()) {
+            if (!cell->isVisible())
+                continue;
+            QAccessibleInterface* face = accessibleOf(cell);
+            EXPECT_EQ(face->text(QAccessible::Name), cell->text());
+            const bool toClick = cell == one;
+            EXPECT_EQ(face->text(QAccessible::Description),
+                      "Vakje " + cell->text() + (toClick ? ", nu aan de beurt" : ""));
+            EXPECT_EQ(face->actionInterface()->actionNames(),
+                      toClick ? QStringList{"Links draaien"} : QStringList{});
+            // A cell that is not the one to click ignores the action, as it ignores a click.
+            if (!toClick)
+                face->actionInterface()->doAction("Links draaien");
+        }
+        EXPECT_EQ(accessibleOf(one)->actionInterface()->keyBindingsForAction("Links draaien"),
+                  QStringList{"L"});
+        accessibleOf(one)->actionInterface()->doAction("Rechts draaien");
+        // The example only turns left.
+        expectSameState(stateOf(*form), stateOf(clicked));
+
+        accessibleOf(one)->actionInterface()->doAction("Links draaien");
+        clickOn(clicked, visibleCellShowingOne(clicked));
+        expectSameState(stateOf(*form), stateOf(clicked));
+        if (step < 7) {
+            EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{visibleCellShowingOne(*form)})
+                << "the keyboard's frame follows, as after a key";
+        }
+    }
+    EXPECT_TRUE(form->lblVakje13->isVisible());
+    EXPECT_EQ(accessibleOf(form->lblVakje13)->text(QAccessible::Description), "Vakje 1");
+    EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(GuidedExample, MenuExplainsTheMenuAndLeavesTheExampleWhereItWas)
