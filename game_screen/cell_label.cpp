@@ -12,6 +12,7 @@
 #include "control_colours.h"
 #include "device_pixels.h"
 #include "focus_frame.h"
+#include "form_font.h"
 
 namespace zorrimo {
 
@@ -52,10 +53,7 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
     setAutoFillBackground(false);
     setForeColour(this, colours::kDarkBlue);
     setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(kCellPointSize);
-    font.setWeight(QFont::Normal);
-    setFont(font);
+    setFont(formFont(QStringLiteral("Arial"), kCellPointSize));
     setVisible(false);
 }
 

@@ -10,6 +10,7 @@
 #include "colour_value.h"
 #include "control_colours.h"
 #include "difficulty_caption.h"
+#include "form_font.h"
 #include "keyboard_cursor.h"
 #include "media_player.h"
 #include "qt_clock.h"
@@ -26,14 +27,6 @@ namespace {
 // The banner's text runs wider than the banner for the longer messages; it wraps onto a
 // second line, and the banner is two lines high so that line is not cut off.
 constexpr int kBannerHeight = 870;
-
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 template <typename Control> Control* named(Control* control, const char* name)
 {
@@ -84,7 +77,7 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     // Every position is counted from the top-left of the client area, below the menu bar.
     auto* clientArea = named(new QWidget(this), "clientArea");
     setBackColour(clientArea, colours::kPeach);
-    clientArea->setFont(arial(12));
+    clientArea->setFont(formFont(QStringLiteral("Arial"), 12));
     layout->addWidget(clientArea);
     buildControls(clientArea);
 
@@ -145,7 +138,7 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     setForeColour(lblGewonnen, colours::kRed);
     lblGewonnen->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblGewonnen->setWordWrap(true);
-    lblGewonnen->setFont(arial(18, true));
+    lblGewonnen->setFont(formFont(QStringLiteral("Arial"), 18, kBold));
     lblGewonnen->setVisible(false);
 
     shpSpel = new ShapeControl(QStringLiteral("shpSpel"),

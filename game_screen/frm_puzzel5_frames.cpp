@@ -1,17 +1,10 @@
 #include <QTimer>
 
-#include "colour_value.h"
 #include "control_colours.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
 
 namespace zorrimo {
-
-namespace {
-
-constexpr int kBlinkInterval = 500; // ms
-
-} // namespace
 
 void frmPuzzel5::setFrameRow(int n)
 {
@@ -41,10 +34,6 @@ void frmPuzzel5::ToonGewonnen()
     imgSpel->setHeightTwips(kPictureHeightWon);
 }
 
-void frmPuzzel5::Timer1_Timer()
-{
-    const bool red = foreColour(lblGewonnen) == colourValue(colours::kRed);
-    setForeColour(lblGewonnen, red ? colours::kBlue : colours::kRed);
-}
+void frmPuzzel5::Timer1_Timer() { blinkRedAndBlue(lblGewonnen); }
 
 } // namespace zorrimo

@@ -1,6 +1,5 @@
 #include "form_building.h"
 
-#include "colour_value.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -8,37 +7,10 @@
 
 namespace zorrimo {
 
-QFont formFont(const QString& family, double points, int style)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(style & kBold);
-    font.setUnderline(style & kUnderline);
-    return font;
-}
-
-void setColours(QWidget* control, std::uint32_t textColour, std::uint32_t backColour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colourValue(textColour));
-    palette.setColor(QPalette::Window, colourValue(backColour));
-    control->setPalette(palette);
-}
-
-void setTextColour(QWidget* control, std::uint32_t textColour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colourValue(textColour));
-    control->setPalette(palette);
-}
-
 void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour)
 {
     form->setWindowTitle(caption);
-    QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, colourValue(backColour));
-    form->setPalette(palette);
-    form->setAutoFillBackground(true);
+    setBackColour(form, backColour);
     form->setAttribute(Qt::WA_DeleteOnClose);
 }
 

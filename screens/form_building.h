@@ -7,20 +7,12 @@
 #include <Qt>
 #include <cstdint>
 
+#include "control_colours.h"
+#include "form_font.h"
+
 class QWidget;
 
 namespace zorrimo {
-
-enum FontStyle { kPlain = 0, kBold = 1, kUnderline = 2 };
-
-// A font as the forms name it: family, size in points with its fraction (14.25), style flags.
-QFont formFont(const QString& family, double points, int style = kPlain);
-
-// Text and back colour of a control, written 0x00BBGGRR.
-void setColours(QWidget* control, std::uint32_t textColour, std::uint32_t backColour);
-
-// Text colour alone, written 0x00BBGGRR.
-void setTextColour(QWidget* control, std::uint32_t textColour);
 
 // Gives a top-level form its caption and back colour, and makes closing it delete it: a
 // closed side screen is gone, and the next command creates a new one.

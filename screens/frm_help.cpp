@@ -21,7 +21,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kBlinkInterval = 500;
 constexpr int kCellSize = 540;
 
 struct CellPlace {
@@ -311,11 +310,7 @@ void frmHelp::takeStep(int number, bool byKey)
     }
 }
 
-void frmHelp::Timer1_Timer()
-{
-    const bool red = lblUitleg2->palette().color(QPalette::WindowText) == colourValue(colours::kRed);
-    setTextColour(lblUitleg2, red ? colours::kBlue : colours::kRed);
-}
+void frmHelp::Timer1_Timer() { blinkRedAndBlue(lblUitleg2); }
 
 void frmHelp::cmdMenu_Click() { showMessage(this, "Hulp bij het menu.", menuHelpText()); }
 
