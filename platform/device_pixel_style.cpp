@@ -51,22 +51,14 @@ private:
         fillBorder(painter, button, lineThickness(kFrameLineWidth, pixels.ratio()), frameColour(option));
     }
 
-    // The frame fills all of the room the widget leaves around its contents.
+    // The frame is the style's frame width scaled once: as thick on every side wherever the widget
+    // lies, as the button's frame is.
     void drawFrame(const QStyleOption* option, QPainter& painter, const QWidget& widget) const
     {
         const int width = proxy()->pixelMetric(PM_DefaultFrameWidth, option, &widget);
-        const QRectF outside = option->rect;
         const DevicePixelPainter pixels(painter, widget);
-        const QRect outer = pixels.fromLogical(outside);
-        const QRect inner = pixels.fromLogical(outside.adjusted(width, width, -width, -width));
-        const QColor colour = frameColour(option);
-        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), colour);
-        painter.fillRect(
-            QRect(outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom()), colour);
-        painter.fillRect(QRect(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()),
-                         colour);
-        painter.fillRect(QRect(inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height()),
-                         colour);
+        fillBorder(painter, pixels.fromLogical(option->rect), lineThickness(width, pixels.ratio()),
+                   frameColour(option));
     }
 };
 
