@@ -22,11 +22,6 @@ constexpr bool V = false;
 
 } // namespace
 
-Rotatie::Rotatie(CellLabels& cells, const Clock& clock, EventPump& events)
-    : cells_(cells), clock_(clock), events_(events)
-{
-}
-
 void Rotatie::RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion)
 {
     if (!isCellOf(n, k))
@@ -153,7 +148,6 @@ void Rotatie::turn(std::span<const int> captionChain, std::span<const Move> slid
             moveBy(move, kSlideStepTwips);
         if (observer_)
             observer_->slideStepped(movedCells);
-        Wacht(0, clock_, events_);
     }
     exchangeCaptions(captionChain);
     for (const Move& move : slide)

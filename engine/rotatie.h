@@ -6,12 +6,12 @@
 #include "cell_labels.h"
 #include "difficulty.h"
 #include "turn_direction.h"
-#include "wacht.h"
 
 namespace zorrimo {
 
 // Told after every slide step, with the cells whose labels just moved. The game screen
-// repaints them there so the player sees the slide.
+// repaints them there so the player sees the slide. The steps follow each other within the
+// turn: no other event runs in between.
 class SlideObserver {
 public:
     virtual ~SlideObserver() = default;
@@ -39,7 +39,7 @@ constexpr int kSlideStepTwips = 10;
 // cells bold by the in-place rule.
 class Rotatie {
 public:
-    Rotatie(CellLabels& cells, const Clock& clock, EventPump& events);
+    explicit Rotatie(CellLabels& cells) : cells_(cells) {}
 
     // A size outside 3..10 or a cell outside 1..N*N changes nothing.
     void RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion);
@@ -61,8 +61,6 @@ private:
     void moveBy(const Move& move, int twips);
 
     CellLabels& cells_;
-    const Clock& clock_;
-    EventPump& events_;
     SlideObserver* observer_ = nullptr;
     RotatieState state_;
 };

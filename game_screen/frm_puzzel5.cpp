@@ -13,7 +13,6 @@
 #include "form_font.h"
 #include "keyboard_cursor.h"
 #include "media_player.h"
-#include "qt_clock.h"
 #include "random_source.h"
 #include "rotatie.h"
 #include "slide_painter.h"
@@ -59,9 +58,8 @@ std::optional<int> boardSizeOf(const QVariant& value)
 
 frmPuzzel5::frmPuzzel5(Setup setup)
     : MediaPlayer1(std::move(setup.player)), random_(std::move(setup.random)),
-      clock_(std::make_unique<QtClock>()), events_(std::make_unique<QtEventPump>()),
-      rotatie_(std::make_unique<Rotatie>(cellLabels_, *clock_, *events_)),
-      programFolder_(std::move(setup.programFolder)), saveFolder_(std::move(setup.saveFolder))
+      rotatie_(std::make_unique<Rotatie>(cellLabels_)), programFolder_(std::move(setup.programFolder)),
+      saveFolder_(std::move(setup.saveFolder))
 {
     setObjectName(QStringLiteral("frmPuzzel5"));
     setWindowTitle(QStringLiteral("PLIMOSA - ZORRIMO - CIJFERS IN DE JUISTE VOLGORDE"));

@@ -31,8 +31,6 @@ class RandomSource;
 class Rotatie;
 class SideScreens;
 class SlidePainter;
-class QtClock;
-class QtEventPump;
 
 using TwipsLabel = TwipsPlaced<QLabel>;
 
@@ -161,8 +159,6 @@ private:
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};
-    std::unique_ptr<QtClock> clock_;
-    std::unique_ptr<QtEventPump> events_;
     std::unique_ptr<Rotatie> rotatie_;
     std::unique_ptr<SlidePainter> slidePainter_;
     std::unique_ptr<KeyboardCursor> cursor_;

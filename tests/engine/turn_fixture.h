@@ -17,7 +17,7 @@ constexpr TurnDirection kMiddle = directionOfCode(4); // the middle mouse button
 constexpr TurnMotion kInstant = TurnMotion::Instant;
 constexpr TurnMotion kSlide = TurnMotion::Slide;
 
-// An engine over fake cells, with a still clock and a pump that counts.
+// An engine over fake cells.
 class TurnTest : public testing::Test {
 protected:
     // Vak1..Vak4 for a block, Vak1..Vak8 for a ring, after an instant turn at k.
@@ -30,9 +30,7 @@ protected:
     }
 
     FakeCells cells;
-    FakeClock clock;
-    CountingPump pump;
-    Rotatie engine{cells, clock, pump};
+    Rotatie engine{cells};
 };
 
 } // namespace zorrimo::test

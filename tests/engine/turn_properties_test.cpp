@@ -133,7 +133,6 @@ TEST_F(TurnTest, SlideGlidesTowardTheReceivingCellAndEndsWhereItBegan)
         }
     });
     engine.setSlideObserver(nullptr);
-    EXPECT_EQ(pump.calls, 0) << "a slide's pauses let no event run";
 }
 
 TEST_F(TurnTest, InstantTurnMovesNoLabelAndTellsNobody)

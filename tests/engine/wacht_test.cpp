@@ -1,9 +1,36 @@
 #include <gtest/gtest.h>
 
-#include "fake_cells.h"
+#include "wacht.h"
 
 namespace zorrimo::test {
 namespace {
+
+// A clock that stands still unless a test moves it.
+class FakeClock final : public Clock {
+public:
+    double secondsSinceMidnight() const override { return now; }
+    double now = 0;
+};
+
+// Counts how often events were let run, and can move the clock at every pass.
+class CountingPump final : public EventPump {
+public:
+    explicit CountingPump(FakeClock* clock = nullptr, double tick = 0) : clock_(clock), tick_(tick) {}
+    void processEvents() override
+    {
+        ++calls;
+        if (clock_) {
+            clock_->now += tick_;
+            if (clock_->now >= kSecondsPerDay)
+                clock_->now -= kSecondsPerDay;
+        }
+    }
+    int calls = 0;
+
+private:
+    FakeClock* clock_;
+    double tick_;
+};
 
 TEST(Wacht, ZeroSecondsReturnsAtOnceAndRunsNoEvent)
 {

@@ -67,9 +67,7 @@ inline FakeCells replayShuffle(const std::vector<double>& values, int n, int tur
 {
     FakeCells cells;
     cells.newBoard(n);
-    FakeClock clock;
-    CountingPump pump;
-    Rotatie rotatie(cells, clock, pump);
+    Rotatie rotatie(cells);
     std::size_t draw = 0;
     for (int t = 0; t < turns; ++t) {
         const double r1 = values[draw++ % values.size()];

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QtTest/QTest>
 
 #include "game_screen_fixture.h"
@@ -177,6 +178,22 @@ TEST(Press, OtherButtonsAndReleasesDoNothing)
     QTest::mousePress(game.form->lblVakje(1), Qt::BackButton, Qt::NoModifier, QPoint(18, 18));
     QTest::mouseRelease(game.form->lblVakje(1), Qt::LeftButton, Qt::NoModifier, QPoint(18, 18));
     EXPECT_EQ(game.captions(3), inOrder(3));
+}
+
+// A turn runs its slide and the win test inside the press: no other event, timer tick or menu
+// command runs in between, and the next press waits its turn.
+TEST(Press, NoOtherEventRunsWhileATurnSlides)
+{
+    PressedScreen game;
+    game.setBoard(3, inOrder(3));
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    game.press(5, Qt::LeftButton);
+    EXPECT_NE(game.captions(3), inOrder(3)) << "the press turned";
+    EXPECT_FALSE(ran) << "an event ran during the slide";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran) << "the event was waiting all along";
 }
 
 } // namespace
