@@ -38,6 +38,18 @@ FluidSynthPlayer::FluidSynthPlayer(Options options)
     }
 }
 
+FluidSynthPlayer::~FluidSynthPlayer()
+{
+    // The outputs first, as they render from the synth; the stream's thread ends with the stream,
+    // before the state it uses (the mutex, the output, the playing flag) is taken apart. Then the
+    // player, which drives the synth, the synth, and the settings both were made with.
+    server_.reset();
+    driver_.reset();
+    player_.reset();
+    synth_.reset();
+    settings_.reset();
+}
+
 void FluidSynthPlayer::setFileName(const std::string& path)
 {
     server_.reset();

@@ -40,6 +40,9 @@ public:
 
     FluidSynthPlayer();
     explicit FluidSynthPlayer(Options options);
+    ~FluidSynthPlayer() override;
+    FluidSynthPlayer(const FluidSynthPlayer&) = delete;
+    FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;
 
     // Reads the tune and readies it, stopped. Any tune set before is dropped.
     void setFileName(const std::string& path) override;
@@ -51,7 +54,8 @@ private:
     enum class Output { None, SoundServer, AudioDriver };
 
     void render(std::span<float> samples);
-    // Called where the sound server refuses the stream, on the stream's thread.
+    // Called where the sound server refuses the stream: on the stream's thread, or on the game's
+    // thread inside setFileName when the stream cannot even start.
     void openAudioDriver();
 
     Options options_;
@@ -62,8 +66,7 @@ private:
     // stream stops asking for sound and the synth waits where it is, mid-note, until it goes on.
     bool playing_ = false;
 
-    // Declared in the order they are made, and ended the other way round: the outputs first, as
-    // they render from the synth, and the stream's thread before the state above that it uses.
+    // Made in this order; the destructor ends them the other way round.
     fluid::Settings settings_;
     fluid::Synth synth_;
     fluid::Player player_;

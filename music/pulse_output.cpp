@@ -1,6 +1,7 @@
 #include "pulse_output.h"
 
 #include "pulse_library.h"
+#include "replay_queue.h"
 #include "stereo_audio.h"
 
 #include <sys/eventfd.h>
@@ -56,7 +57,8 @@ public:
     }
 
     // Starts the stream's thread, which connects to the server. Separate from the constructor, as
-    // a failure calls `refused` at once, and the owner may ask the status in it.
+    // a failure calls `refused` at once, and the owner may ask the status in it. On the owner's
+    // thread; where it fails, fail() and `refused` run on that thread too.
     void start()
     {
         wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -74,6 +76,9 @@ public:
             fail();
     }
 
+    // Teardown, in this order: the stream's thread ends; then what it used: the pause timer, the
+    // callbacks, the connection (closing it takes the stream off the server), the stream and the
+    // context, the wake event and the loop; last the wake descriptor.
     ~Stream()
     {
         if (loop_) {
@@ -111,24 +116,38 @@ public:
     Status status() const { return status_; }
 
 private:
-    enum class Phase { Connecting, Paused, Playing, FadingOut, Closed };
+    enum class Phase {
+        Connecting,  // until the server has opened the stream
+        Paused,      // corked: the server asks for nothing
+        Playing,     // the synth renders what the server asks for
+        FadeAsked,   // stopped: the server's timing is asked, to know where to fade from
+        FadeWritten, // the faded sound is on the server; once it is played, the stream pauses
+        Closed,      // refused or lost: nothing more happens
+    };
 
+    // Positions and lengths are kept in frames; libpulse's bytes and microseconds are converted
+    // where it is called.
     std::size_t frames(pa_usec_t usec) const
     {
         return std::size_t(std::uint64_t(usec) * spec_.rate / 1'000'000);
     }
-    std::int64_t bytes(pa_usec_t usec) const { return std::int64_t(frames(usec) * kFrameBytes); }
+    static std::int64_t framesIn(std::int64_t bytes) { return bytes / std::int64_t(kFrameBytes); }
+    static std::size_t bytesOf(std::size_t frames) { return frames * kFrameBytes; }
+    pa_usec_t usecOf(std::int64_t frames) const { return pa_usec_t(frames) * 1'000'000 / spec_.rate; }
 
     // Wakes the stream's thread without waiting for it: the lock of libpulse's loop is held while
-    // the synth renders, and the game's thread must never wait for that.
+    // the synth renders, and the game's thread must never wait for that. On the game's thread, and
+    // once on the owner's, from start().
     void wake()
     {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
     }
 
-    // From here on everything runs on the stream's thread, inside libpulse's callbacks.
+    // From here on everything runs on the stream's thread, inside libpulse's callbacks; only fail()
+    // also runs on the owner's thread, when start() fails.
 
+    // On the stream's thread: the game asked for something.
     static void onWakeEvent(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self)
     {
         static_cast<Stream*>(self)->onWake();
@@ -164,6 +183,7 @@ private:
             fail();
     }
 
+    // On the stream's thread.
     static void onContextState(pa_context* context, void* self)
     {
         switch (libpulse().pa_context_get_state(context)) {
@@ -193,9 +213,9 @@ private:
         libpulse().pa_stream_set_state_callback(stream_, &Stream::onStreamState, this);
         libpulse().pa_stream_set_write_callback(stream_, &Stream::onWritable, this);
         const pa_buffer_attr attributes{.maxlength = std::uint32_t(-1),
-                                        .tlength = std::uint32_t(bytes(kBuffer)),
+                                        .tlength = std::uint32_t(bytesOf(frames(kBuffer))),
                                         .prebuf = std::uint32_t(-1),
-                                        .minreq = std::uint32_t(bytes(kRequest)),
+                                        .minreq = std::uint32_t(bytesOf(frames(kRequest))),
                                         .fragsize = std::uint32_t(-1)};
         if (libpulse().pa_stream_connect_playback(
                 stream_, nullptr, &attributes,
@@ -203,6 +223,7 @@ private:
             fail();
     }
 
+    // On the stream's thread.
     static void onStreamState(pa_stream* stream, void* self)
     {
         Stream& s = *static_cast<Stream*>(self);
@@ -236,12 +257,15 @@ private:
             if (!wanted)
                 startFadeOut();
             break;
-        case Phase::FadingOut:
+        case Phase::FadeAsked:
+            // Before the fade is on the server the tune simply goes on.
+            if (wanted)
+                play();
+            break;
+        case Phase::FadeWritten:
+            // The tune starts again from where the fade began.
             if (wanted) {
-                // Once the fade is on the server the tune starts again from where the fade began;
-                // before that it simply goes on.
-                if (fadeWritten_)
-                    drop();
+                drop();
                 play();
             }
             break;
@@ -257,52 +281,44 @@ private:
     void play()
     {
         cancelPauseTimer();
-        if (phase_ != Phase::FadingOut || fadeWritten_) {
+        if (phase_ != Phase::FadeAsked) {
             fadedIn_ = 0;
-            // Whatever was still to be played again follows it: the synth goes on after that.
-            unheard_.insert(unheard_.end(), replay_.begin() + std::ptrdiff_t(replayed_), replay_.end());
-            replay_ = std::move(unheard_);
-            unheard_.clear();
-            replayed_ = 0;
+            replay_.resume();
         }
         phase_ = Phase::Playing;
         const std::size_t requested = libpulse().pa_stream_writable_size(stream_);
         if (requested != std::size_t(-1))
-            writeSound(requested);
+            writeSound(requested / kFrameBytes);
     }
 
-    static void onWritable(pa_stream*, std::size_t requested, void* self)
+    // On the stream's thread: the server asks for more sound.
+    static void onWritable(pa_stream*, std::size_t requestedBytes, void* self)
     {
         Stream& s = *static_cast<Stream*>(self);
         if (s.phase_ == Phase::Playing)
-            s.writeSound(requested);
+            s.writeSound(requestedBytes / kFrameBytes);
     }
 
-    // The synth renders straight into the server's shared memory.
+    // The synth renders straight into the server's shared memory, after what a fade left to be
+    // played again.
     void writeSound(std::size_t requested)
     {
-        while (requested >= kFrameBytes) {
+        while (requested > 0) {
             void* data = nullptr;
-            std::size_t size = requested;
+            std::size_t size = bytesOf(requested);
             if (libpulse().pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
                 return;
-            size = std::min(size, requested) / kFrameBytes * kFrameBytes;
-            std::span<float> samples(static_cast<float*>(data), size / sizeof(float));
-            const std::size_t replayed = std::min(samples.size(), replay_.size() - replayed_);
-            std::copy_n(replay_.begin() + std::ptrdiff_t(replayed_), replayed, samples.begin());
-            replayed_ += replayed;
-            if (replayed_ == replay_.size()) {
-                replay_ = {};
-                replayed_ = 0;
-            }
-            if (replayed < samples.size())
-                render_(samples.subspan(replayed));
+            const std::size_t count = std::min(size / kFrameBytes, requested);
+            const std::span<float> samples(static_cast<float*>(data), count * audio::kChannels);
+            const std::size_t replayed = replay_.take(samples);
+            if (replayed < count)
+                render_(samples.subspan(replayed * audio::kChannels));
             audio::fadeIn(samples, fadedIn_, silentFrames_, fadeFrames_);
-            fadedIn_ = std::min(silentFrames_ + fadeFrames_, fadedIn_ + samples.size() / audio::kChannels);
+            fadedIn_ = std::min(silentFrames_ + fadeFrames_, fadedIn_ + count);
             recent_.append(samples);
-            if (libpulse().pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            if (libpulse().pa_stream_write(stream_, data, bytesOf(count), nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return;
-            requested -= size;
+            requested -= count;
         }
     }
 
@@ -311,19 +327,19 @@ private:
     // frame being played is to be found, the server's figures tell.
     void startFadeOut()
     {
-        phase_ = Phase::FadingOut;
-        fadeWritten_ = false;
-        unheard_.clear();
+        phase_ = Phase::FadeAsked;
+        replay_.forget();
         pa_operation* asked = libpulse().pa_stream_update_timing_info(stream_, &Stream::onTiming, this);
         if (!asked)
             pause();
         unref(asked);
     }
 
+    // On the stream's thread: the server's timing has come.
     static void onTiming(pa_stream* stream, int success, void* self)
     {
         Stream& s = *static_cast<Stream*>(self);
-        if (s.phase_ != Phase::FadingOut || s.fadeWritten_)
+        if (s.phase_ != Phase::FadeAsked)
             return;
         const pa_timing_info* timing = success ? libpulse().pa_stream_get_timing_info(stream) : nullptr;
         if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
@@ -334,41 +350,42 @@ private:
 
     void writeFadeOut(const pa_timing_info& timing)
     {
+        // The frame the server plays now, and the end of what it holds.
         const std::int64_t playing =
-            timing.read_index - std::int64_t(libpulse().pa_usec_to_bytes(timing.sink_usec, &spec_));
-        const std::int64_t from = playing + bytes(kRewriteAhead);
+            framesIn(timing.read_index) -
+            framesIn(std::int64_t(libpulse().pa_usec_to_bytes(timing.sink_usec, &spec_)));
+        const std::int64_t written = framesIn(timing.write_index);
+        const std::int64_t from = playing + std::int64_t(frames(kRewriteAhead));
         const std::size_t count =
-            std::min(recent_.frames(),
-                     std::size_t(std::max<std::int64_t>(0, timing.write_index - from)) / kFrameBytes);
+            std::min(recent_.frames(), std::size_t(std::max<std::int64_t>(0, written - from)));
         if (count == 0) {
             // The server is about to run dry anyway.
             pause();
             return;
         }
-        unheard_ = recent_.last(count);
-        std::vector<float> faded = unheard_;
+        std::vector<float> faded = recent_.last(count);
+        replay_.keep(faded);
         audio::fadeOut(faded, fadeFrames_);
-        const std::int64_t size = std::int64_t(count * kFrameBytes);
+        const std::int64_t size = std::int64_t(bytesOf(count));
         if (libpulse().pa_stream_write(stream_, faded.data(), std::size_t(size), nullptr, -size,
                                        PA_SEEK_RELATIVE) < 0) {
             pause();
             return;
         }
-        fadeWritten_ = true;
+        phase_ = Phase::FadeWritten;
         const std::int64_t untilSilent =
-            std::max<std::int64_t>(0, timing.write_index - size + bytes(kFade) - playing);
+            std::max<std::int64_t>(0, written - std::int64_t(count) + std::int64_t(fadeFrames_) - playing);
         pauseTimer_ = libpulse().pa_context_rttime_new(
-            context_,
-            libpulse().pa_rtclock_now() + libpulse().pa_bytes_to_usec(std::uint64_t(untilSilent), &spec_) +
-                kPauseAfterFade,
+            context_, libpulse().pa_rtclock_now() + usecOf(untilSilent) + kPauseAfterFade,
             &Stream::onPauseTime, this);
     }
 
+    // On the stream's thread: the fade has been played.
     static void onPauseTime(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
     {
         Stream& s = *static_cast<Stream*>(self);
         s.cancelPauseTimer();
-        if (s.phase_ == Phase::FadingOut)
+        if (s.phase_ == Phase::FadeWritten)
             s.pause();
     }
 
@@ -429,16 +446,13 @@ private:
     pa_time_event* pauseTimer_ = nullptr;
 
     Phase phase_ = Phase::Connecting;
-    bool fadeWritten_ = false;
     audio::RecentFrames recent_;
     const std::size_t fadeFrames_;
     const std::size_t silentFrames_;
     // How far the fade-in has come since the stream last started.
     std::size_t fadedIn_ = 0;
-    // What the server held from where the last fade began, and what of it is to be played again.
-    std::vector<float> unheard_;
-    std::vector<float> replay_;
-    std::size_t replayed_ = 0;
+    // What the last fade silenced before it was heard, to be played again.
+    audio::ReplayQueue replay_;
 };
 
 PulseOutput::PulseOutput(int sampleRate, Render render, std::function<void()> refused,

@@ -16,7 +16,7 @@ namespace zorrimo {
 // connects in the background.
 class PulseOutput {
 public:
-    // Fills interleaved stereo frames of 32-bit float; called on the stream's thread.
+    // Fills interleaved stereo frames of 32-bit float. Called on the stream's thread.
     using Render = std::function<void(std::span<float> samples)>;
 
     enum class Status {
@@ -29,7 +29,9 @@ public:
     };
 
     // `server` is an address as libpulse takes it ("unix:/path"); empty for the desktop's own
-    // server. `refused` is called once, on the stream's thread, if the status becomes Refused.
+    // server. `refused` is called once if the status becomes Refused: on the stream's thread, or,
+    // when no stream thread can even start (no libpulse), on the caller's thread before the
+    // constructor returns.
     PulseOutput(int sampleRate, Render render, std::function<void()> refused, const std::string& server = {});
     // Ends the thread and takes the stream off the server at once.
     ~PulseOutput();
