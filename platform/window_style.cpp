@@ -3,6 +3,7 @@
 #include "x11_window_functions.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
@@ -54,8 +55,14 @@ void removeControlBox(QWidget* window)
 
 void showMaximised(QWidget* window)
 {
-    window->setMinimumSize(layoutExtent(window));
-    if (const QScreen* screen = window->screen())
+    const QSize least = layoutExtent(window);
+    window->setMinimumSize(least);
+    // A Wayland compositor always carries out the maximising, and the size given here is the one
+    // it restores or floats the window at: the room of its controls, which fits on the screen
+    // with the title bar.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window->resize(least);
+    else if (const QScreen* screen = window->screen())
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
 }
