@@ -1,19 +1,19 @@
 """GNOME Shell seen from the outside, through its own D-Bus interfaces on the session bus: pictures
-of the screen (org.gnome.Shell.Screenshot), its windows (org.gnome.Shell.Introspect) and keys
-(org.gnome.Mutter.RemoteDesktop). Run inside tests/tools/gnome-session.
+of the screen (org.gnome.Shell.Screenshot), its windows (org.gnome.Shell.Introspect) and its
+overview. Run inside tests/tools/gnome-session.
 
 The shell answers Screenshot and Introspect only to the programs it trusts: the caller takes the
 bus names of GNOME's screenshot tool and desktop portal first, on its own connection."""
 
 import os
+import subprocess
+import time
 
 from gi.repository import Gio, GLib
 
 from player import ARTIFACTS
 
 TRUSTED_NAMES = ("org.gnome.Screenshot", "org.freedesktop.impl.portal.desktop.gnome")
-# X keysyms of the keys the tests press.
-KEYSYMS = {"Alt_L": 0xFFE9, "F4": 0xFFC4, "Super_L": 0xFFEB, "Up": 0xFF52, "Down": 0xFF54, "space": 0x20}
 
 _bus = None
 
@@ -42,6 +42,22 @@ def screenshot(name):
     return path
 
 
+def leave_overview():
+    """The shell opens its overview once it is up, as after a login; this closes it, as a
+    player does, and waits until it has gone."""
+    def overview_active():
+        (value,) = call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+                        GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")), "(v)")
+        return value
+    for _ in range(100):
+        if not overview_active():
+            return
+        call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.gnome.Shell", "OverviewActive", GLib.Variant("b", False))))
+        time.sleep(0.5)
+    raise AssertionError("GNOME Shell's overview stays open")
+
+
 def windows():
     """The shell's windows: {title: properties}."""
     (found,) = call("org.gnome.Shell", "/org/gnome/Shell/Introspect", "org.gnome.Shell.Introspect", "GetWindows",
@@ -49,24 +65,17 @@ def windows():
     return {props.get("title"): props for props in found.values()}
 
 
-class Keyboard:
-    """A remote desktop session of the shell's, for keys as from a keyboard."""
-
-    def __init__(self):
-        (path,) = call("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
-                       "org.gnome.Mutter.RemoteDesktop", "CreateSession", None, "(o)")
-        self.path = path
-        self._session("Start")
-
-    def _session(self, method, arguments=None):
-        call("org.gnome.Mutter.RemoteDesktop", self.path, "org.gnome.Mutter.RemoteDesktop.Session", method, arguments)
-
-    def press(self, *names):
-        """Presses the keys together, then lets them go in the opposite order."""
-        for name in names:
-            self._session("NotifyKeyboardKeysym", GLib.Variant("(ub)", (KEYSYMS[name], True)))
-        for name in reversed(names):
-            self._session("NotifyKeyboardKeysym", GLib.Variant("(ub)", (KEYSYMS[name], False)))
-
-    def close(self):
-        self._session("Stop")
+def colours(place):
+    """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen shows."""
+    path = screenshot("gnome-colours")
+    histogram = subprocess.run(["convert", path, "-crop", "{2}x{3}+{0}+{1}".format(*place), "-depth", "8",
+                                "-format", "%c", "histogram:info:-"], check=True, capture_output=True,
+                               text=True).stdout
+    os.remove(path)
+    counts = {}
+    for line in histogram.splitlines():
+        count, _, rest = line.partition(":")
+        colour = next((word for word in rest.split() if word.startswith("#")), None)
+        if colour:
+            counts[colour[:7].upper()] = counts.get(colour[:7].upper(), 0) + int(count)
+    return counts
