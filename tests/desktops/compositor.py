@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 import time
 
+import pictures
 from player import ARTIFACTS
 
 
@@ -51,15 +52,7 @@ def colours(place):
     """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen shows."""
     with tempfile.NamedTemporaryFile(suffix=".png") as shot:
         subprocess.run(["grim", "-g", "{0},{1} {2}x{3}".format(*place), shot.name], check=True)
-        histogram = subprocess.run(["convert", shot.name, "-depth", "8", "-format", "%c", "histogram:info:-"],
-                                   check=True, capture_output=True, text=True).stdout
-    counts = {}
-    for line in histogram.splitlines():
-        count, _, rest = line.partition(":")
-        colour = next((word for word in rest.split() if word.startswith("#")), None)
-        if colour:
-            counts[colour[:7].upper()] = counts.get(colour[:7].upper(), 0) + int(count)
-    return counts
+        return pictures.colours(["convert", shot.name])
 
 
 class Keyboard:

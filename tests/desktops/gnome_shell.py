@@ -6,11 +6,11 @@ The shell answers Screenshot and Introspect only to the programs it trusts: the 
 bus names of GNOME's screenshot tool and desktop portal first, on its own connection."""
 
 import os
-import subprocess
 import time
 
 from gi.repository import Gio, GLib
 
+import pictures
 from player import ARTIFACTS
 
 TRUSTED_NAMES = ("org.gnome.Screenshot", "org.freedesktop.impl.portal.desktop.gnome")
@@ -68,14 +68,7 @@ def windows():
 def colours(place):
     """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen shows."""
     path = screenshot("gnome-colours")
-    histogram = subprocess.run(["convert", path, "-crop", "{2}x{3}+{0}+{1}".format(*place), "-depth", "8",
-                                "-format", "%c", "histogram:info:-"], check=True, capture_output=True,
-                               text=True).stdout
-    os.remove(path)
-    counts = {}
-    for line in histogram.splitlines():
-        count, _, rest = line.partition(":")
-        colour = next((word for word in rest.split() if word.startswith("#")), None)
-        if colour:
-            counts[colour[:7].upper()] = counts.get(colour[:7].upper(), 0) + int(count)
-    return counts
+    try:
+        return pictures.colours(["convert", path], place)
+    finally:
+        os.remove(path)
