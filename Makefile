@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test test-sanitized run install uninstall clean deb
-.PHONY: fuzz fuzz-build fuzz-seeds test-fuzz
+.PHONY: fuzz fuzz-build fuzz-seeds test-fuzz test-desktops
 
 all: build
 
@@ -25,6 +25,11 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory test-sanitized
 	@$(MAKE) --no-print-directory test-fuzz
+
+# The game on the desktops players run (docs/desktops.md): Openbox, sway, and the music on PipeWire.
+# Part of make test too.
+test-desktops: build
+	@cd $(BUILD) && ctest -L '^(desktops|pipewire)$$' --output-on-failure -j$(JOBS)
 
 # The unit and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: deps

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The music's figures in the staged game (build/zorrimo/) on a real sound server: a private
-# PulseAudio server with a null sink (tests/tools/sound-session) beside a desktop of its own
+# PulseAudio server with a null sink (tests/tools/sound-session; SOUND_SERVER=pipewire for PipeWire
+# with pipewire-pulse, tests/tools/pipewire-session) beside a desktop of its own
 # (tests/tools/desktop-session), the sound recorded from the sink's monitor. See bench/music_probe.py
 # for what it prints. Run by hand after a build: bench/music.sh [ROUNDS] [WINDOW_SECONDS]
 # (BUILD names the build folder; 5 rounds of the toggle and 30 s windows unless told: under 2 minutes).

@@ -1,6 +1,7 @@
 """The music's figures in the staged game, on a real sound server: run by bench/music.sh on a
 desktop of its own (tests/tools/desktop-session), beside a private PulseAudio server with a null sink
-(tests/tools/sound-session, through tests/e2e/sound_server.py).
+(tests/tools/sound-session, through tests/e2e/sound_server.py), or with SOUND_SERVER=pipewire beside
+PipeWire, wireplumber and pipewire-pulse (tests/tools/pipewire-session).
 
   music_probe.py [ROUNDS] [WINDOW_SECONDS]
 
@@ -10,6 +11,8 @@ Prints, for the whole game process (all its threads):
   - the time from "Muziek aan / uit" until silence, and until the tune is heard again, in ROUNDS
     rounds, as heard on the sink's monitor (parec);
   - the peak memory with the music on;
+  - the sound server's own CPU and wake-ups (all its processes) with the music on and off, measured
+    with no recorder attached: a recorder on the monitor keeps the server's graph running by itself;
   - how long the stream stays on the server after "Stoppen".
 
 CPU is the process's own time on the processor (/proc/PID/task/*/schedstat, in nanoseconds), so
@@ -24,7 +27,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from atspi_tree import press  # noqa: E402
 from player import GAME_TITLE, START_TIMEOUT, Game  # noqa: E402
-from sound_server import RATE, Recording, SoundServer  # noqa: E402
+from sound_server import RATE, SERVER_NAME, Recording, SoundServer  # noqa: E402
 
 SILENT = 0.001  # RMS of a 10 ms window: -60 dBFS
 HEARD = 0.003  # the tune's quietest moments stay above 0.002 over 100 ms
@@ -79,6 +82,24 @@ def measure(pid, seconds, what):
     return cpu, wakeups
 
 
+def server_usage(server, seconds, what):
+    """The server's processes together, with each one's share."""
+    before = [Usage(pid) for pid in server.server_pids]
+    time.sleep(seconds)
+    after = [Usage(pid) for pid in server.server_pids]
+    total_cpu = total_wakeups = 0.0
+    parts = []
+    for old, new in zip(before, after):
+        cpu, wakeups, shares = new.since(old)
+        name = shares[0][0] if shares else str(new.pid)
+        total_cpu += cpu
+        total_wakeups += wakeups
+        parts.append(f"{name} {cpu:.2f} % {wakeups:.1f}/s")
+    print(f"server, {what}: CPU {total_cpu:5.2f} % of one core, {total_wakeups:6.1f} wake-ups a second "
+          f"(over {seconds:g} s; {', '.join(parts)})")
+    return total_cpu, total_wakeups
+
+
 def toggle(game):
     """Presses "Muziek aan / uit" and gives the moment just before the press."""
     item = game.menu_item("Muziek aan / uit")
@@ -96,7 +117,7 @@ def main():
     rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     window = float(sys.argv[2]) if len(sys.argv) > 2 else 30.0
     load = " ".join(open("/proc/loadavg").read().split()[:3])
-    print(f"== The staged game on a private PulseAudio server with a null sink; {os.cpu_count()} cores, load {load}")
+    print(f"== The staged game on a private {SERVER_NAME} server with a null sink; {os.cpu_count()} cores, load {load}")
     server = SoundServer()
     # The game finds the server as a desktop's program does, through its environment.
     os.environ.update(server.environment)
@@ -131,6 +152,14 @@ def main():
         print("   (from just before the menu item is pressed until the sound reaches a recording of the sink's monitor)")
         print(f"peak memory (VmHWM) with the music on: {peak['VmHWM']:.1f} MB")
 
+        # The server's own cost, with no recorder on the monitor; the music is on here.
+        recording.close()
+        time.sleep(2)
+        server_on, server_wakeups_on = server_usage(server, window, "music on, no recorder")
+        off = toggle(game)
+        time.sleep(max(0.0, off + MUSIC_OFF_SETTLES - time.monotonic()))
+        server_off, server_wakeups_off = server_usage(server, window, "music off, no recorder")
+
         game.press_menu("Stoppen")
         pressed = time.monotonic()
         while server.streams() and time.monotonic() < pressed + 5:
@@ -140,7 +169,9 @@ def main():
               f"{(time.monotonic() - pressed) * 1000:.0f} ms after the press")
         print(f"SUMMARY cpu_on={cpu_on:.2f} wakeups_on={wakeups_on:.1f} cpu_off={cpu_off:.2f} "
               f"wakeups_off={wakeups_off:.1f} silence_ms={statistics.median(silences):.0f} "
-              f"sound_ms={statistics.median(sounds):.0f} vmhwm_mb={peak['VmHWM']:.1f}")
+              f"sound_ms={statistics.median(sounds):.0f} vmhwm_mb={peak['VmHWM']:.1f} "
+              f"server_cpu_on={server_on:.2f} server_wakeups_on={server_wakeups_on:.1f} "
+              f"server_cpu_off={server_off:.2f} server_wakeups_off={server_wakeups_off:.1f}")
     finally:
         game.close()
         recording.close()

@@ -45,11 +45,12 @@ void frmPuzzel5::mnuStoppen_Click()
         QApplication::quit();
 }
 
-// The window manager's close acts as "Stoppen". A close that is not the window manager's
-// comes from the program ending, and the screen simply goes.
+// Every close request, from the window manager, the compositor or the session, acts as
+// "Stoppen". It arrives spontaneous on X11 but as the window's own close on Wayland, so it is
+// not told apart by its source; once unloading, the screen simply goes.
 void frmPuzzel5::closeEvent(QCloseEvent* event)
 {
-    if (unloading_ || !event->spontaneous()) {
+    if (unloading_) {
         event->accept();
         return;
     }

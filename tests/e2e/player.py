@@ -11,6 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import pictures
 from atspi_tree import TIMEOUT, children, do_action, extents, has_state, press, showing, wait_for, walk
 
 STAGE = os.environ.get("ZORRIMO_STAGE", "")
@@ -351,16 +352,7 @@ class Game:
     def colours(place):
         """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen
         shows."""
-        histogram = subprocess.run(["import", "-window", "root", "-crop", "{2}x{3}+{0}+{1}".format(*place),
-                                    "-depth", "8", "-format", "%c", "histogram:info:-"],
-                                   check=True, capture_output=True, text=True).stdout
-        counts = {}
-        for line in histogram.splitlines():
-            count, _, rest = line.partition(":")
-            colour = next((word for word in rest.split() if word.startswith("#")), None)
-            if colour:
-                counts[colour[:7].upper()] = int(count)
-        return counts
+        return pictures.colours(["import", "-window", "root"], place)
 
     # --- the save file ---------------------------------------------------------------------
     @property

@@ -1,6 +1,7 @@
 """A private sound server for a test, and a recording of what it plays: PulseAudio with one null
-sink, "out", started by tests/tools/sound-session and ended by its pid, the sound recorded from the
-sink's monitor with parec, each piece timed as it arrives."""
+sink, "out", started by tests/tools/sound-session and ended by its pid (with SOUND_SERVER=pipewire,
+PipeWire and pipewire-pulse through tests/tools/pipewire-session), the sound recorded from the sink's
+monitor with parec, each piece timed as it arrives."""
 
 import os
 import signal
@@ -8,7 +9,9 @@ import subprocess
 import threading
 import time
 
-SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "sound-session")
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools")
+SERVER_NAME = "PipeWire" if os.environ.get("SOUND_SERVER") == "pipewire" else "PulseAudio"
+SESSION = os.path.join(TOOLS, "pipewire-session" if SERVER_NAME == "PipeWire" else "sound-session")
 
 RATE = 44100
 FRAME_BYTES = 8  # two channels of 32-bit float
@@ -23,14 +26,16 @@ class SoundServer:
         # input ends.
         self.session = subprocess.Popen([SESSION], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.environment = {}
-        for _ in range(3):
+        for _ in range(4):
             line = self.session.stdout.readline()
             if not line:
                 self.close()
-                raise RuntimeError("tests/tools/sound-session gave no server")
+                raise RuntimeError(f"{SESSION} gave no server")
             name, _, value = line.strip().partition("=")
             self.environment[name] = value
         self.pid = int(self.environment.pop("SOUND_SESSION_PID"))
+        # Every process of the server, for its own CPU.
+        self.server_pids = [int(pid) for pid in self.environment.pop("SOUND_SERVER_PIDS").split(",")]
 
     def close(self):
         if self.session.poll() is None:

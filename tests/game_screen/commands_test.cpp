@@ -2,7 +2,11 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest/QSpontaneKeyEvent>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "game_screen_fixture.h"
 #include "side_screens.h"
@@ -117,23 +121,46 @@ TEST_F(Commands, StoppenShowsTheEndScreenAndUnloads)
     EXPECT_TRUE(deletedAfterEvents());
 }
 
-TEST_F(Commands, TheWindowManagersCloseActsAsStoppen)
+// The close request reaches the screen by two roads: on X11 as a spontaneous close event from
+// the window manager, on Wayland as the window's own close (the road QWindow::close takes).
+// Both act as "Stoppen": the end screen, and the game screen unloaded.
+TEST_F(Commands, EveryCloseRequestActsAsStoppen)
 {
-    form->setSideScreens(&screens);
-    QCloseEvent close; // as the window manager sends it
-    QSpontaneKeyEvent::setSpontaneous(&close);
-    QCoreApplication::instance()->notify(form.get(), &close);
+    const std::vector<std::pair<const char*, std::function<void(frmPuzzel5*)>>> roads = {
+        {"X11 window manager",
+         [](frmPuzzel5* screen) {
+             QCloseEvent close;
+             QSpontaneKeyEvent::setSpontaneous(&close);
+             QCoreApplication::instance()->notify(screen, &close);
+         }},
+        {"Wayland compositor", [](frmPuzzel5* screen) { screen->windowHandle()->close(); }},
+        {"the widget's own close", [](frmPuzzel5* screen) { screen->close(); }},
+    };
+    for (const auto& [road, closeRequest] : roads) {
+        SCOPED_TRACE(road);
+        FakeSideScreens ends;
+        GameScreen game;
+        game.form->show();
+        game.form->Form_Load();
+        game.form->setSideScreens(&ends);
+        closeRequest(game.form.get());
 
-    ASSERT_EQ(screens.opened.size(), 1u);
-    EXPECT_EQ(screens.opened[0]->objectName().toStdString(), "frmEinde");
-    EXPECT_TRUE(deletedAfterEvents());
+        ASSERT_EQ(ends.opened.size(), 1u);
+        EXPECT_EQ(ends.opened[0]->objectName().toStdString(), "frmEinde");
+        EXPECT_FALSE(game.form->isVisible());
+        QPointer<frmPuzzel5> watch = game.form.release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watch.isNull());
+    }
 }
 
-TEST_F(Commands, TheProgramsOwnCloseShowsNoEndScreen)
+// Once "Stoppen" has run, a late close request finds the screen going: no second end screen.
+TEST_F(Commands, ACloseAfterStoppenShowsNoSecondEndScreen)
 {
     form->setSideScreens(&screens);
+    form->mnuStoppen->trigger();
     form->close();
-    EXPECT_TRUE(screens.opened.empty());
+    EXPECT_EQ(screens.opened.size(), 1u);
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -136,6 +136,8 @@ TEST_F(PlayerOnSoundServer, WithoutAStreamTheTuneGoesToAnAudioDriverOrNowhere)
     bool sinkRemoved = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.noSink && !SoundServer::refusesStreamsWithoutSink())
+            continue;
         if (c.noSink && !sinkRemoved) {
             ASSERT_TRUE(server.removeSink());
             sinkRemoved = true;

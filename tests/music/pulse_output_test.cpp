@@ -200,11 +200,12 @@ TEST_F(PulseOutputTest, WhereNoStreamOpensItSaysSoOnceAndStaysSilent)
 {
     struct Case {
         const char* what;
+        bool refusedByServer;
         std::function<std::string()> address;
     };
     const Case cases[] = {
-        {"no server", [] { return std::string("unix:/nonexistent/pulse/native"); }},
-        {"a server that refuses the stream",
+        {"no server", false, [] { return std::string("unix:/nonexistent/pulse/native"); }},
+        {"a server that refuses the stream", true,
          [this] {
              EXPECT_TRUE(server.removeSink());
              return server.address();
@@ -212,6 +213,8 @@ TEST_F(PulseOutputTest, WhereNoStreamOpensItSaysSoOnceAndStaysSilent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.refusedByServer && !SoundServer::refusesStreamsWithoutSink())
+            continue;
         refusals = 0;
         const auto output = makeOutput(c.address());
         output->setPlaying(true);

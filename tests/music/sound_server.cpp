@@ -6,16 +6,29 @@
 
 namespace zorrimo::test {
 
+namespace {
+
+// PulseAudio unless SOUND_SERVER=pipewire asks for PipeWire with its pulse server.
+bool onPipeWire() { return qgetenv("SOUND_SERVER") == "pipewire"; }
+
+QString sessionScript()
+{
+    return onPipeWire() ? ZORRIMO_SOURCE_DIR "/tests/tools/pipewire-session"
+                        : ZORRIMO_SOURCE_DIR "/tests/tools/sound-session";
+}
+
+} // namespace
+
 SoundServer::SoundServer()
 {
-    session_.setProgram(ZORRIMO_SOURCE_DIR "/tests/tools/sound-session");
+    session_.setProgram(sessionScript());
     session_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     session_.start();
     // Without a command the session prints where its server is, one NAME=value a line.
-    for (int line = 0; line < 3; ++line) {
+    for (int line = 0; line < 4; ++line) {
         while (!session_.canReadLine()) {
             if (!session_.waitForReadyRead(20000)) {
-                std::fprintf(stderr, "tests/tools/sound-session gave no server\n");
+                std::fprintf(stderr, "%s gave no server\n", qPrintable(session_.program()));
                 return;
             }
         }
@@ -60,6 +73,8 @@ QString SoundServer::run(const QStringList& pactlArguments, bool* ok)
         *ok = finished && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
     return QString::fromUtf8(pactl.readAllStandardOutput());
 }
+
+bool SoundServer::refusesStreamsWithoutSink() { return !onPipeWire(); }
 
 bool SoundServer::removeSink()
 {

@@ -13,7 +13,8 @@
 namespace zorrimo::test {
 
 // A private PulseAudio server with one null sink, "out", started by tests/tools/sound-session for one
-// test and ended with it, by its pid.
+// test and ended with it, by its pid; with SOUND_SERVER=pipewire, PipeWire and its pulse server
+// through tests/tools/pipewire-session.
 class SoundServer {
 public:
     SoundServer();
@@ -31,6 +32,9 @@ public:
     void thaw();
     // Takes away the only sink: the server then refuses every new stream.
     bool removeSink();
+    // False on PipeWire: it puts a dummy sink (auto_null) in the place of the last one and
+    // takes every stream.
+    static bool refusesStreamsWithoutSink();
     // The streams playing on the server.
     int streams();
 
