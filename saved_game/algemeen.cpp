@@ -9,6 +9,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "folders.h"
+
 namespace zorrimo {
 
 namespace {
@@ -116,10 +118,12 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
         lines += lineOf(list.item(i)->text());
     const QString target = fileToReplace(path);
     const QString temporary = temporaryFileFor(target);
-    // A short write (a full disk) never replaces the old file.
+    // A short write (a full disk) never replaces the old file. The new name is in the folder, which
+    // is synced so that a crash of the machine cannot bring the old file back.
     const bool saved =
         writeToDisk(temporary, lines, target) &&
-        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0 &&
+        syncFolder(QFileInfo(target).absolutePath());
     if (!saved)
         QFile::remove(temporary);
     return saved;

@@ -66,10 +66,9 @@ void mnuOpslaan_Click(SavedGameControls& screen)
         list.addItem(QString::fromStdString(cells.caption(i)));
     list.addItem(screen.lblMoeilijkheid());
     const SaveFolder folder = screen.saveFolder();
-    // A folder that cannot be made shows as a file that cannot be written.
-    if (folder.madeOnFirstSave)
-        makeOwnerOnlyFolder(folder.path + "/Data");
-    const bool written = SchrijfLijst(savePath(folder.path), list);
+    // A folder that cannot be made, or whose making cannot be synced, fails the save.
+    const bool written = (!folder.madeOnFirstSave || makeOwnerOnlyFolder(folder.path + "/Data")) &&
+                         SchrijfLijst(savePath(folder.path), list);
     list.clear();
     if (written)
         tell(screen, messages::kSaved);
