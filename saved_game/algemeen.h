@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -25,5 +27,9 @@ bool SchrijfLijst(const QString& path, const QListWidget& list);
 // begins with a double quote runs to the next one. Runs no window event while it reads.
 // Returns false, with nothing appended, when the file cannot be read.
 bool LeesLijst(const QString& path, QListWidget& list);
+
+// The bytes SchrijfLijst writes for the items, and the items LeesLijst reads from bytes.
+QByteArray listLines(const QStringList& items);
+QStringList listItems(const QByteArray& bytes);
 
 } // namespace zorrimo
