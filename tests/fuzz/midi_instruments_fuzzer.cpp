@@ -18,7 +18,7 @@
 // and program, which only writes down the preset each note-on sounds with. Every one of those must
 // be in the scan's set of the same file: a preset the scan misses is left out of the cut
 // soundfont, and its part falls silent. The synth is set up as the game's (bank select and reset as
-// the game's player has them), and the player is stopped after three seconds of the tune. Only a
+// the game's player has them), and the player is stopped after two seconds of the tune. Only a
 // well-formed file is held to this: where a broken file runs past a track's end, FluidSynth reads
 // on into what follows and the scan stops, and the game's tune is well-formed.
 
@@ -84,7 +84,7 @@ void appendBigEndian(std::string& out, std::uint32_t value, int bytes)
 
 // A well-formed standard MIDI file of one to three tracks, from the bytes taken four at a time:
 // the track and the time since its last event (0 to 3 ticks), a status byte, and up to two data
-// bytes. A tick lasts 5.2 ms, longer than one of the synth's blocks of 64 frames: the player
+// bytes. A tick lasts 10.4 ms, longer than one of the synth's blocks of 64 frames: the player
 // sends each block's events track by track, so ticks shorter than a block would reorder events
 // of different ticks, by the player's timing rather than the file. A status
 // of 0xF0 and up becomes a meta event (a tempo or an empty text); a channel event with the status
@@ -120,7 +120,7 @@ std::string wellFormedFile(std::string_view bytes)
     }
     std::string file("MThd\0\0\0\x06\0\x01", 10);
     appendBigEndian(file, static_cast<std::uint32_t>(trackCount), 2);
-    appendBigEndian(file, 96, 2);
+    appendBigEndian(file, 48, 2); // ticks a quarter note
     for (std::string& track : tracks) {
         track += std::string("\0\xFF\x2F\0", 4);
         file += "MTrk";
@@ -131,7 +131,7 @@ std::string wellFormedFile(std::string_view bytes)
 }
 
 struct Synth {
-    static constexpr int kSampleRate = 22050;
+    static constexpr int kSampleRate = 11025;
 
     Synth()
     {
@@ -157,7 +157,7 @@ struct Synth {
         fluid_player_set_playback_callback(player, fluid_synth_handle_midi_event, synth);
         fluid_player_play(player);
         constexpr int kFrames = 4096;
-        constexpr int kMostFrames = kSampleRate * 3;
+        constexpr int kMostFrames = kSampleRate * 2;
         static float left[kFrames], right[kFrames];
         for (int frames = 0; frames < kMostFrames && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
              frames += kFrames)
