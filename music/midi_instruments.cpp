@@ -167,23 +167,26 @@ std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
     // within the same tick, as a player takes them.
     std::stable_sort(events.begin(), events.end(),
                      [](const ChannelEvent& a, const ChannelEvent& b) { return a.tick < b.tick; });
-    std::array<Instrument, kChannels> selected{};
-    selected[kPercussionChannel].bank = kDrumBank;
+    // A bank select only sets the bank the next program change takes its preset from: the synth
+    // chooses a channel's preset at the program change, and its notes sound with that one.
+    std::array<int, kChannels> bank{};
+    std::array<Instrument, kChannels> sounding{};
+    bank[kPercussionChannel] = kDrumBank;
+    sounding[kPercussionChannel].bank = kDrumBank;
     std::set<Instrument> played;
     for (const ChannelEvent& e : events) {
-        const int channel = e.status & 0x0F;
-        Instrument& instrument = selected[static_cast<std::size_t>(channel)];
+        const auto channel = static_cast<std::size_t>(e.status & 0x0F);
         switch (e.status & 0xF0) {
         case 0xB0:
             if (channel != kPercussionChannel)
-                instrument.bank = e.second;
+                bank[channel] = e.second;
             break;
         case 0xC0:
-            instrument.program = e.first;
+            sounding[channel] = {bank[channel], e.first};
             break;
         default:
             if (e.second > 0)
-                played.insert(instrument);
+                played.insert(sounding[channel]);
         }
     }
     return played;

@@ -17,8 +17,9 @@ struct Instrument {
 // this bank.
 constexpr int kDrumBank = 128;
 
-// The instruments a standard MIDI file sounds notes with: each channel's program (bank select by
-// controller 0, the percussion channel always from the drum bank) at every note-on. A file that
+// The instruments a standard MIDI file sounds notes with: each channel's preset at every note-on,
+// as its last program change chose it (from the bank controller 0 had selected then; the
+// percussion channel always from the drum bank). A file that
 // breaks off or is no MIDI gives what was found before the break.
 std::set<Instrument> instrumentsPlayed(std::span<const char> midi);
 

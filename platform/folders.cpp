@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zorrimo {
 
@@ -33,8 +35,19 @@ bool makeOwnerOnlyFolder(const QString& path)
         return folder.isDir();
     constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     // Another program may make the same folder in the meantime; what counts is that it is there.
+    // Its name lives in the folder above, which is synced to keep it.
     return makeOwnerOnlyFolder(folder.absolutePath()) &&
-           (QDir().mkdir(folder.absoluteFilePath(), kOwnerOnly) || QFileInfo(path).isDir());
+           (QDir().mkdir(folder.absoluteFilePath(), kOwnerOnly) || QFileInfo(path).isDir()) &&
+           syncFolder(folder.absolutePath());
+}
+
+bool syncFolder(const QString& path)
+{
+    const int folder = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = fsync(folder) == 0;
+    return close(folder) == 0 && synced;
 }
 
 } // namespace zorrimo

@@ -29,7 +29,13 @@ struct SaveFolder {
 SaveFolder saveFolder();
 
 // Makes the folder and every missing folder above it, each readable by its owner alone, and
-// leaves the folders that are there as they are. Returns whether the folder is there.
+// leaves the folders that are there as they are. The folder above each one it makes is synced, so
+// that the new folder is still there after a crash of the machine. Returns whether the folder is
+// there and every sync succeeded.
 bool makeOwnerOnlyFolder(const QString& path);
+
+// Waits until the names in the folder (files made, renamed or removed in it) are on the disk.
+// Returns whether that worked.
+bool syncFolder(const QString& path);
 
 } // namespace zorrimo

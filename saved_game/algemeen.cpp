@@ -9,46 +9,13 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "folders.h"
+
 namespace zorrimo {
 
 namespace {
 
-// Splits the text of a list file into its items.
-QStringList readItems(const QByteArray& bytes)
-{
-    QStringList items;
-    qsizetype p = 0;
-    const qsizetype size = bytes.size();
-    auto atLineEnd = [&](qsizetype i) { return bytes[i] == '\r' || bytes[i] == '\n'; };
-    while (p < size) {
-        while (p < size && (bytes[p] == ' ' || bytes[p] == '\t'))
-            ++p;
-        QByteArray item;
-        if (p < size && bytes[p] == '"') {
-            const qsizetype close = bytes.indexOf('"', p + 1);
-            const qsizetype end = close < 0 ? size : close;
-            item = bytes.mid(p + 1, end - p - 1);
-            p = end + 1;
-            while (p < size && bytes[p] != ',' && !atLineEnd(p))
-                ++p;
-        } else {
-            const qsizetype start = p;
-            while (p < size && bytes[p] != ',' && !atLineEnd(p))
-                ++p;
-            item = bytes.mid(start, p - start);
-        }
-        // The comma or line end that closes the item goes with it.
-        if (p < size) {
-            if (bytes[p] == '\r' && p + 1 < size && bytes[p + 1] == '\n')
-                ++p;
-            ++p;
-        }
-        items.append(QString::fromLatin1(item));
-    }
-    return items;
-}
-
-// An item as the line that readItems() gives back unchanged: as it is, or in double quotes when
+// An item as the line that listItems() gives back unchanged: as it is, or in double quotes when
 // it holds a comma or a line end or begins with a blank or a quote. Only an item that was read in
 // double quotes needs them; the game's own never do. An item that holds a double quote as well
 // cannot be carried either way, and is written as it is.
@@ -95,6 +62,48 @@ bool writeToDisk(const QString& path, const QByteArray& bytes, const QString& li
 
 } // namespace
 
+QStringList listItems(const QByteArray& bytes)
+{
+    QStringList items;
+    qsizetype p = 0;
+    const qsizetype size = bytes.size();
+    auto atLineEnd = [&](qsizetype i) { return bytes[i] == '\r' || bytes[i] == '\n'; };
+    while (p < size) {
+        while (p < size && (bytes[p] == ' ' || bytes[p] == '\t'))
+            ++p;
+        QByteArray item;
+        if (p < size && bytes[p] == '"') {
+            const qsizetype close = bytes.indexOf('"', p + 1);
+            const qsizetype end = close < 0 ? size : close;
+            item = bytes.mid(p + 1, end - p - 1);
+            p = end + 1;
+            while (p < size && bytes[p] != ',' && !atLineEnd(p))
+                ++p;
+        } else {
+            const qsizetype start = p;
+            while (p < size && bytes[p] != ',' && !atLineEnd(p))
+                ++p;
+            item = bytes.mid(start, p - start);
+        }
+        // The comma or line end that closes the item goes with it.
+        if (p < size) {
+            if (bytes[p] == '\r' && p + 1 < size && bytes[p + 1] == '\n')
+                ++p;
+            ++p;
+        }
+        items.append(QString::fromLatin1(item));
+    }
+    return items;
+}
+
+QByteArray listLines(const QStringList& items)
+{
+    QByteArray lines;
+    for (const QString& item : items)
+        lines += lineOf(item);
+    return lines;
+}
+
 bool BestandBestaat(const QString& path)
 {
     if (path.isEmpty())
@@ -110,16 +119,18 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
 {
     if (isReadOnly(path))
         return false;
-    QByteArray lines;
-    const int count = list.count();
-    for (int i = 0; i < count; ++i)
-        lines += lineOf(list.item(i)->text());
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    const QByteArray lines = listLines(items);
     const QString target = fileToReplace(path);
     const QString temporary = temporaryFileFor(target);
-    // A short write (a full disk) never replaces the old file.
+    // A short write (a full disk) never replaces the old file. The new name is in the folder, which
+    // is synced so that a crash of the machine cannot bring the old file back.
     const bool saved =
         writeToDisk(temporary, lines, target) &&
-        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0 &&
+        syncFolder(QFileInfo(target).absolutePath());
     if (!saved)
         QFile::remove(temporary);
     return saved;
@@ -133,7 +144,7 @@ bool LeesLijst(const QString& path, QListWidget& list)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    list.addItems(readItems(bytes));
+    list.addItems(listItems(bytes));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -15,8 +17,9 @@ bool BestandBestaat(const QString& path);
 // begins with a blank or a double quote) is written in double quotes. The new file is written
 // beside the old one, as path + ".tmp", and renamed into place only when it is on the disk, so a
 // failed or interrupted save leaves the old file whole; the next save clears away what an
-// interrupted one left. A read-only file is not replaced; a link is followed. Returns whether the
-// file was written.
+// interrupted one left. The folder is synced after the rename: once this returns true, the new
+// file survives a crash of the program and of the machine. A read-only file is not replaced; a
+// link is followed. Returns whether the file was written and synced.
 bool SchrijfLijst(const QString& path, const QListWidget& list);
 
 // Appends the items of the file at path to the end of the list, in file order. Items are
@@ -24,5 +27,9 @@ bool SchrijfLijst(const QString& path, const QListWidget& list);
 // begins with a double quote runs to the next one. Runs no window event while it reads.
 // Returns false, with nothing appended, when the file cannot be read.
 bool LeesLijst(const QString& path, QListWidget& list);
+
+// The bytes SchrijfLijst writes for the items, and the items LeesLijst reads from bytes.
+QByteArray listLines(const QStringList& items);
+QStringList listItems(const QByteArray& bytes);
 
 } // namespace zorrimo

@@ -3,34 +3,25 @@
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
-#include <algorithm>
 
 #include "algemeen.h"
-#include "board_layout.h"
 #include "cell_labels.h"
-#include "difficulty_caption.h"
 #include "folders.h"
 #include "message_box.h"
 #include "messages.h"
+#include "save_file.h"
 #include "saved_game_controls.h"
 
 namespace zorrimo {
 
 namespace {
 
-QString itemAt(const QListWidget& list, int index)
+QStringList itemsOf(const QListWidget& list)
 {
-    return index >= 0 && index < list.count() ? list.item(index)->text() : QString();
-}
-
-// The board size a file starts with: a whole number from 3 to 10, or 0.
-int boardSizeOf(const QString& item)
-{
-    bool ok = false;
-    const int n = item.toInt(&ok);
-    const bool digitsOnly =
-        !item.isEmpty() && std::all_of(item.begin(), item.end(), [](QChar c) { return c.isDigit(); });
-    return ok && digitsOnly && isBoardSize(n) ? n : 0;
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
 }
 
 void tell(SavedGameControls& screen, const QString& text)
@@ -46,19 +37,14 @@ QString savePath(const QString& saveFolder) { return saveFolder + "/Data" + "/pu
 
 void mnuOpslaan_Click(SavedGameControls& screen)
 {
-    CellLabels& cells = screen.lblVakje();
-    const QString n = QString::fromStdString(cells.caption(0));
-    screen.setGrootte(n);
+    const CellLabels& cells = screen.lblVakje();
+    screen.setGrootte(QString::fromStdString(cells.caption(0)));
     QListWidget& list = screen.List1();
-    const int count = n.toInt();
-    for (int i = 0; i <= count * count && i < CellLabels::kCount; ++i)
-        list.addItem(QString::fromStdString(cells.caption(i)));
-    list.addItem(screen.lblMoeilijkheid());
+    list.addItems(savedItems(cells, screen.lblMoeilijkheid()));
     const SaveFolder folder = screen.saveFolder();
-    // A folder that cannot be made shows as a file that cannot be written.
-    if (folder.madeOnFirstSave)
-        makeOwnerOnlyFolder(folder.path + "/Data");
-    const bool written = SchrijfLijst(savePath(folder.path), list);
+    // A folder that cannot be made, or whose making cannot be synced, fails the save.
+    const bool written = (!folder.madeOnFirstSave || makeOwnerOnlyFolder(folder.path + "/Data")) &&
+                         SchrijfLijst(savePath(folder.path), list);
     list.clear();
     if (written)
         tell(screen, messages::kSaved);
@@ -78,34 +64,22 @@ void mnuOpenen_Click(SavedGameControls& screen)
     QListWidget& list = screen.List1();
     list.clear();
     const bool read = LeesLijst(savePath(screen.saveFolder().path), list);
-    const int n = boardSizeOf(itemAt(list, 0));
-    if (!read || list.count() == 0 || n == 0 || !difficultyOf(itemAt(list, list.count() - 1))) {
+    const std::optional<SavedGame> game = read ? savedGameOf(itemsOf(list)) : std::nullopt;
+    if (!game) {
         list.clear();
         tell(screen, messages::kNotOpened);
         return;
     }
 
-    CellLabels& cells = screen.lblVakje();
-    for (int i = 1; i < CellLabels::kCount; ++i) {
-        cells.setVisible(i, false);
-        cells.setCaption(i, "0");
-    }
-    screen.setGrootte(itemAt(list, 0));
-    for (int i = 0; i <= n * n; ++i)
-        cells.setCaption(i, itemAt(list, i).toStdString());
-    screen.setLblMoeilijkheid(itemAt(list, list.count() - 1));
+    screen.setGrootte(game->captions.first());
+    buildBoard(screen.lblVakje(), *game);
+    screen.setLblMoeilijkheid(game->difficulty);
 
     for (int level = 1; level <= 8; ++level)
         screen.mnuNiveau(level)->setChecked(false);
     screen.ZetKaders();
-    screen.mnuNiveau(n - 2)->setChecked(true);
+    screen.mnuNiveau(game->n - 2)->setChecked(true);
     screen.showDifficulty();
-
-    PlaatsVakjes(cells, n, Marking::Off);
-    // Bold tells the player a cell is in place, so the opened numbers are marked as they are:
-    // the weights of the game before would tell lies. The captions stay as the file has them.
-    for (int i = 1; i <= n * n; ++i)
-        MarkeerVakje(cells, i);
     list.clear();
     screen.mnuMoeilijkheidsgraad()->setEnabled(false);
     tell(screen, messages::kOpened);

@@ -112,10 +112,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
         return 2;
     }
+    // The inputs the long runs learnt lie beside the seeds, and stay.
     const std::filesystem::path corpus = argv[1];
-    for (const char* target : {"save_file", "midi_instruments", "soundfont_cut"})
-        std::filesystem::remove_all(corpus / target);
     const std::filesystem::path tune = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
+    zorrimo::test::saveFileSeeds(corpus / "save_reader");
     zorrimo::test::saveFileSeeds(corpus / "save_file");
     zorrimo::test::midiSeeds(corpus / "midi_instruments", tune);
     zorrimo::test::soundFontSeeds(corpus / "soundfont_cut", tune);

@@ -1,5 +1,6 @@
 #include "fake_game_screen.h"
 #include "fuzz_check.h"
+#include "game_screen_fixture.h"
 #include "messages.h"
 #include "save_commands.h"
 #include "scratch_folder.h"
@@ -11,16 +12,19 @@
 
 // Bytes as the save file, opened with the real open command over a small set of fake controls.
 // A file it refuses leaves the game on screen as it was; a file it opens gives a board of N from 3
-// to 10 with N x N cells, which a save and another open give back unchanged.
+// to 10 with N x N cells, which a save and another open give back unchanged. The same file opened
+// on the real game screen shows one difficulty: the checked menu item, the purple field and the
+// turn a press makes all agree.
 
 namespace zorrimo::test {
 namespace {
 
 struct Fuzzing {
-    explicit Fuzzing(const QString& folder)
+    explicit Fuzzing(const QString& folder) : game(folder)
     {
         check(QDir(folder).mkdir("Data"), "a Data folder to fuzz in");
         screen.folder = {folder};
+        game.form->Form_Load();
     }
 
     int argc = 1;
@@ -28,6 +32,7 @@ struct Fuzzing {
     char* argv[2] = {name, nullptr};
     QApplication application{argc, argv};
     FakeGameScreen screen;
+    GameScreen game;
 };
 
 Fuzzing* fuzzing = nullptr;
@@ -106,13 +111,39 @@ int checkOpenedBoard(const FakeGameScreen& screen)
     return n;
 }
 
-void fuzzOneFile(FakeGameScreen& screen, const QByteArray& bytes)
+// The file opened on the real game screen: when it opens, the difficulty the menu shows is the one
+// the purple field shows and the one a press plays. A press on cell 1 turns the 2 x 2 block of a
+// beginner (four cells) or the ring of eight cells of an expert.
+void checkDifficultyOnTheGameScreen(frmPuzzel5& form)
+{
+    form.mnuOpenen_Click();
+    if (!is(message(), messages::kOpened))
+        return;
+    const bool expert = form.mnuMoeilijkheid(1)->isChecked();
+    check(expert != form.mnuMoeilijkheid(0)->isChecked(), "exactly one difficulty is checked");
+    check(form.shpSpel2->widthTwips() == (expert ? 1935 : 1335) &&
+              form.shpSpel2->heightTwips() == form.shpSpel2->widthTwips(),
+          "the purple field is that of the checked difficulty");
+    const int n = form.boardSize().value_or(0);
+    check(n >= 3, "an opened board has a size");
+    for (int i = 1; i <= n * n; ++i)
+        form.lblVakje(i)->setText(QString("c%1").arg(i));
+    form.lblVakje_MouseDown(1, 1);
+    int turned = 0;
+    for (int i = 1; i <= n * n; ++i)
+        turned += form.lblVakje(i)->text() != QString("c%1").arg(i);
+    check(turned == (expert ? 8 : 4),
+          "a press plays the checked difficulty: the ring for experts, the block for beginners");
+}
+
+void fuzzOneFile(FakeGameScreen& screen, frmPuzzel5& form, const QByteArray& bytes)
 {
     QFile file(savePath(screen.saveFolder().path));
     check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
           "the save file can be written");
     file.close();
 
+    checkDifficultyOnTheGameScreen(form);
     gameUnderWay(screen);
     const FakeGameScreen::Snapshot before = screen.snapshot();
     mnuOpenen_Click(screen);
@@ -162,7 +193,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    zorrimo::test::fuzzOneFile(zorrimo::test::fuzzing->screen, bytes);
+    zorrimo::test::fuzzOneFile(zorrimo::test::fuzzing->screen, *zorrimo::test::fuzzing->game.form, bytes);
     // What the closed message boxes left to Qt is done now, so that an input ends with the memory
     // it began with: libFuzzer looks for a leak, slowly, after any input that does not.
     QCoreApplication::sendPostedEvents();

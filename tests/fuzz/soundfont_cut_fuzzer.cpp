@@ -5,13 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 // Bytes as the soundfont, cut down to some presets and read back through the file callbacks that
 // FluidSynth is given. A cut that opens is a soundfont that holds together: the tables in their
 // order and of whole records, every index inside the table it points into, and everything before
-// the tables the soundfont's own bytes.
+// the tables the soundfont's own bytes. It keeps every preset asked for that the soundfont has,
+// and only those; and the cut, cut again, gives the same bytes.
 
 namespace zorrimo::test {
 namespace {
@@ -129,6 +132,40 @@ void checkCut(std::string_view cut, std::string_view original)
               "only the presets asked for");
 }
 
+// The presets a soundfont's preset headers name, found by walking its chunks as a reader would:
+// nothing when the bytes hold no "pdta" list that starts with a table of whole preset headers.
+std::optional<std::set<Instrument>> presetsOf(std::string_view font)
+{
+    if (font.size() < 12 || !font.starts_with("RIFF") || font.substr(8, 4) != "sfbk")
+        return std::nullopt;
+    for (std::size_t list = 12; list + 20 <= font.size();) {
+        const std::size_t size = le32(font, list + 4);
+        if (font.substr(list, 4) == "LIST" && font.substr(list + 8, 4) == "pdta") {
+            const std::size_t headers = le32(font, list + 16);
+            if (font.substr(list + 12, 4) != "phdr" || headers > font.size() - list - 20 ||
+                headers % kRecordSizes[phdr] != 0 || headers == 0)
+                return std::nullopt;
+            std::set<Instrument> presets;
+            for (std::size_t at = list + 20; at + kRecordSizes[phdr] < list + 20 + headers;
+                 at += kRecordSizes[phdr])
+                presets.insert({int(le16(font, at + 22)), int(le16(font, at + 20))});
+            return presets;
+        }
+        if (size > font.size() - list - 8)
+            return std::nullopt;
+        list += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// The cut's preset headers, which checkCut() found in order.
+std::set<Instrument> presetsOfCut(std::string_view cut)
+{
+    const std::optional<std::set<Instrument>> presets = presetsOf(cut);
+    check(presets.has_value(), "the cut's preset headers can be read");
+    return *presets;
+}
+
 struct Fuzzing {
     ScratchFolder folder{"zorrimo-fuzz-sf2"};
     std::string path = folder.filePath("font.sf2").toStdString();
@@ -151,5 +188,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string cut = readBack(handle);
     zorrimo::fluid::closeSubset(handle);
     checkCut(cut, original);
+
+    const std::set<zorrimo::Instrument> kept = presetsOfCut(cut);
+    if (const std::optional<std::set<zorrimo::Instrument>> offered = presetsOf(original))
+        for (const zorrimo::Instrument& preset : *offered)
+            check(!kAsked.contains(preset) || kept.contains(preset),
+                  "every preset asked for that the soundfont has is kept");
+
+    std::ofstream(fuzzing.path, std::ios::binary | std::ios::trunc)
+        .write(cut.data(), std::streamsize(cut.size()));
+    void* again = zorrimo::fluid::openSubset(fuzzing.name.c_str());
+    check(again != nullptr, "a cut can be cut again");
+    const std::string cutAgain = readBack(again);
+    zorrimo::fluid::closeSubset(again);
+    check(cutAgain == cut, "the cut, cut again, gives the same bytes");
     return 0;
 }

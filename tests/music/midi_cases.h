@@ -36,6 +36,11 @@ inline const std::vector<MidiCase> kMidiCases = {
     {"bank select on a melodic channel, not on the percussion one",
      {{0, {0xB0, 0, 8}}, {0, {0xC0, 5}}, {0, {0x90, 60, 100}}, {0, {0xB9, 0, 8}}, {0, {0x99, 36, 100}}},
      {{8, 5}, {kDrumBank, 0}}},
+    // Found by fuzzing against FluidSynth's own player: a bank select after the program change
+    // left the notes on the preset chosen before, which the cut soundfont then lacked.
+    {"a bank select takes effect at the next program change",
+     {{0, {0xB0, 0, 8}}, {0, {0x90, 60, 100}}, {0, {0xC0, 5}}, {0, {0xB0, 0, 9}}, {0, {0x90, 62, 100}}},
+     {{0, 0}, {8, 5}}},
     {"meta and system exclusive events are stepped over",
      {{0, {0xFF, 0x51, 3, 0x07, 0xA1, 0x20}},
       {0, {0xF0, 4, 0x7E, 0x7F, 0x09, 0xF7}},

@@ -21,7 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 1000;
-constexpr SavePhase kTargets[] = {SavePhase::Write, SavePhase::Flush, SavePhase::Rename};
+constexpr SavePhase kTargets[] = {SavePhase::Write, SavePhase::Flush, SavePhase::Rename,
+                                  SavePhase::FolderSync};
 
 // Board j of the saves: every size from 3 to 10 in turn, each with its own order and difficulty.
 QStringList board(int j)
@@ -34,15 +35,16 @@ QStringList board(int j)
 }
 
 // Where a kill landed: in a phase of the save it was aimed at, or after that save had returned.
-enum class Landing { Write, Flush, Rename, AfterTheSave, Count };
+enum class Landing { Write, Flush, Rename, FolderSync, AfterTheSave, Count };
 
-const char* const kLandingNames[] = {"in the write", "in the flush", "in the rename",
+const char* const kLandingNames[] = {"in the write", "in the flush", "in the rename", "in the folder's sync",
                                      "after the save had returned"};
 
 // A player's program killed at any moment of a save must leave the save file holding one whole
 // board, the one saved before or the one being saved, and no more than one temporary file, which
 // the next save clears away. A child process saves boards of every size in a loop and is killed
-// with SIGKILL at a random moment inside the write, the flush or the rename of one of its saves.
+// with SIGKILL at a random moment inside the write, the flush, the rename or the folder's sync of
+// one of its saves.
 //
 // What a kill leaves is the same on every local file system, so the saves go to a file system in
 // memory where the machine has one: a flush to a real disk would make the thousand kills take
@@ -131,6 +133,8 @@ protected:
             return Landing::Flush;
         case SavePhase::Rename:
             return Landing::Rename;
+        case SavePhase::FolderSync:
+            return Landing::FolderSync;
         default:
             return Landing::AfterTheSave;
         }
@@ -167,7 +171,7 @@ TEST_F(KilledSaveTest, EveryKillLeavesOneWholeBoardAndTheNextSaveClearsUp)
 
     for (int k = 0; k < kKills; ++k) {
         SCOPED_TRACE(testing::Message() << "kill " << k);
-        const SavePhase target = kTargets[k % 3];
+        const SavePhase target = kTargets[k % std::size(kTargets)];
         const int first = last + 1;
         const auto delay = std::chrono::nanoseconds(
             std::uniform_int_distribution<std::int64_t>(0, meanDuration(target))(random));
@@ -179,7 +183,8 @@ TEST_F(KilledSaveTest, EveryKillLeavesOneWholeBoardAndTheNextSaveClearsUp)
         // Once the rename has begun, the board being saved may already be in place.
         const int completed = watch->completed;
         const int saving = watch->saving;
-        const bool renaming = watch->phase == SavePhase::Rename || watch->phase == SavePhase::Idle;
+        const bool renaming = watch->phase == SavePhase::Rename || watch->phase == SavePhase::FolderSync ||
+                              watch->phase == SavePhase::Idle;
         const QByteArray file = readBytes(path());
         const bool isOld = file == listFile(board(completed));
         const bool isNew = saving != completed && renaming && file == listFile(board(saving));
@@ -206,8 +211,9 @@ TEST_F(KilledSaveTest, EveryKillLeavesOneWholeBoardAndTheNextSaveClearsUp)
               << " kills left a temporary file; the next save cleared it away every time.\n"
               << "Mean phase times: write " << meanDuration(SavePhase::Write) / 1000 << " us, flush "
               << meanDuration(SavePhase::Flush) / 1000 << " us, rename "
-              << meanDuration(SavePhase::Rename) / 1000 << " us." << std::endl;
-    for (const Landing phase : {Landing::Write, Landing::Flush, Landing::Rename})
+              << meanDuration(SavePhase::Rename) / 1000 << " us, folder's sync "
+              << meanDuration(SavePhase::FolderSync) / 1000 << " us." << std::endl;
+    for (const Landing phase : {Landing::Write, Landing::Flush, Landing::Rename, Landing::FolderSync})
         EXPECT_GE(landed[int(phase)], kKills / 10) << "too few kills " << kLandingNames[int(phase)];
 }
 

@@ -32,6 +32,14 @@ bool isRegularFile(int fd)
     return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool isFolder(int fd)
+{
+    struct stat info {};
+    return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+SavePhase syncPhase(int fd) { return isFolder(fd) ? SavePhase::FolderSync : SavePhase::Flush; }
+
 } // namespace
 
 void watchSaves(SaveWatch* watch) { current = watch; }
@@ -81,14 +89,16 @@ ssize_t write(int fd, const void* bytes, size_t count)
 int fsync(int fd)
 {
     static auto* real = zorrimo::test::next<int(int)>("fsync");
-    enterPhase(SavePhase::Flush);
+    if (zorrimo::test::current)
+        enterPhase(zorrimo::test::syncPhase(fd));
     return real(fd);
 }
 
 int fdatasync(int fd)
 {
     static auto* real = zorrimo::test::next<int(int)>("fdatasync");
-    enterPhase(SavePhase::Flush);
+    if (zorrimo::test::current)
+        enterPhase(zorrimo::test::syncPhase(fd));
     return real(fd);
 }
 

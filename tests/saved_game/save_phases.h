@@ -6,12 +6,13 @@
 namespace zorrimo::test {
 
 // The steps of one save as a process sees them from the outside: building the lines, writing
-// them, flushing them to the disk, and renaming the new file over the old one.
-enum class SavePhase : int { Idle, Building, Write, Flush, Rename, Count };
+// them, flushing them to the disk, renaming the new file over the old one, and syncing the folder
+// that holds the new name.
+enum class SavePhase : int { Idle, Building, Write, Flush, Rename, FolderSync, Count };
 
 // Where a saving child process is, in memory it shares with its parent. The child's calls to
-// write, fsync/fdatasync and rename/linkat mark the phase as they are entered; the parent reads it
-// after the kill.
+// write, fsync/fdatasync (of a file or of a folder) and rename/linkat mark the phase as they are
+// entered; the parent reads it after the kill.
 struct SaveWatch {
     std::atomic<SavePhase> phase{SavePhase::Idle};
     std::atomic<int> saving{-1};    // the board whose save runs, or ran last
