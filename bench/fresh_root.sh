@@ -18,12 +18,16 @@ xvfb_pid=""
 game_pid=""
 
 cleanup() {
-  [ -z "$game_pid" ] || kill -- -"$game_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then
+    kill -- -"$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   for m in dev/pts dev proc; do
-    mountpoint -q "$root/$m" 2>/dev/null && umount "$root/$m"
+    if mountpoint -q "$root/$m"; then umount "$root/$m" || umount --lazy "$root/$m"; fi
   done
-  rm -rf "$work"
+  # never into the machine's own /dev or /proc, should a mount have stayed
+  rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 
@@ -59,7 +63,7 @@ base=$(packages)
 echo "fresh root: Debian 12 minbase, $base packages; load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 start=$(date +%s.%N)
-in_root sh -c 'apt-get -qq update && DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends make' >/dev/null
+in_root sh -c 'apt-get -qq update && DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends make' >/dev/null 2>&1
 setsid chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DISPLAY="$tcp_display" \
   sh -c 'cd /src/zorrimo && exec make run' >"$work/make-run.log" 2>&1 &
 game_pid=$!
@@ -72,9 +76,12 @@ until DISPLAY=$tcp_display xdotool search --onlyvisible --classname . >/dev/null
   sleep 0.2
 done
 end=$(date +%s.%N)
+# make itself, and the apt-get, cmake and compilers it waited for
+cpu=$(awk '{ printf "%.0f", ($14 + $15 + $16 + $17) / 100 }' /proc/"$game_pid"/stat)
 run_packages=$(packages)
 echo "make run: $((run_packages - base)) packages (make included), $(downloaded_mb) MB downloaded;" \
-  "the game on screen $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }') s after the first apt-get"
+  "the game on screen $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }') s after the first apt-get;" \
+  "make run used $cpu s CPU (user + sys) until then"
 echo "  load then $(cut -d' ' -f1-3 /proc/loadavg)"
 kill -- -"$game_pid" 2>/dev/null || true
 wait "$game_pid" 2>/dev/null || true
@@ -82,7 +89,7 @@ game_pid=""
 
 clear_downloads
 if grep -q -- --test "$root/src/zorrimo/scripts/install-deps"; then
-  in_root sh -c 'cd /src/zorrimo && scripts/install-deps --test' >/dev/null
+  in_root sh -c 'cd /src/zorrimo && scripts/install-deps --test' >/dev/null 2>&1
   echo "scripts/install-deps --test (make test): $(($(packages) - run_packages)) more packages," \
     "$(downloaded_mb) MB more downloaded; $(($(packages) - base)) packages in all"
 else
