@@ -2,23 +2,36 @@
 # Also: `make install` / `make uninstall` put the game in the user's own application menu or take it out.
 # `make deb` builds the Debian package, build/zorrimo_<version>_<arch>.deb.
 BUILD ?= build
-SANITIZE_BUILD ?= build-asan
+# clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage: one tree serves
+# the sanitizer pass and the fuzz targets.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-sanitized run install uninstall clean deb
-.PHONY: fuzz fuzz-build fuzz-seeds test-fuzz test-desktops
+.PHONY: all deps test-deps game build test test-sanitized test-desktops run install uninstall clean deb
+.PHONY: fuzz-configure fuzz fuzz-build fuzz-seeds test-fuzz
 
 all: build
 
+# The packages for building and playing the game; make test adds those of the tests.
 deps:
 	@scripts/install-deps
 
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+test-deps:
+	@scripts/install-deps --test
 
-build: configure
+# The game alone, staged in build/zorrimo/. A new build folder leaves the tests out; one that has
+# them keeps them.
+game: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DZORRIMO_TESTS=OFF) >/dev/null
+	@cmake --build $(BUILD) --target zorrimo stage -j$(JOBS)
+
+# Everything: the game first, so a broken game stops before the tests are compiled, then the tests,
+# the benchmarks and the picture tools.
+build: test-deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORRIMO_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) --target zorrimo stage -j$(JOBS)
 	@cmake --build $(BUILD) -j$(JOBS)
 
 test: build
@@ -26,21 +39,22 @@ test: build
 	@$(MAKE) --no-print-directory test-sanitized
 	@$(MAKE) --no-print-directory test-fuzz
 
-# The game on the desktops players run (docs/desktops.md): Openbox, sway, and the music on PipeWire.
-# Part of make test too.
+# The game on the desktops players run (docs/desktops.md): Openbox, sway, GNOME Shell, and the music
+# on PipeWire. Part of make test too.
 test-desktops: build
 	@cd $(BUILD) && ctest -L '^(desktops|pipewire)$$' --output-on-failure -j$(JOBS)
 
-# The unit and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitized: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORRIMO_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_BUILD) --target unit_tests -j$(JOBS)
-	@cd $(SANITIZE_BUILD) && ctest -L '^(unit|widget)$$' --output-on-failure -j$(JOBS)
-
-# The fuzz targets of tests/fuzz: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
-fuzz-build: deps
+fuzz-configure: test-deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORRIMO_SANITIZE=ON -DZORRIMO_FUZZ=ON >/dev/null
+
+# The unit and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitized: fuzz-configure
+	@cmake --build $(FUZZ_BUILD) --target unit_tests -j$(JOBS)
+	@cd $(FUZZ_BUILD) && ctest -L '^(unit|widget)$$' --output-on-failure -j$(JOBS)
+
+# The fuzz targets of tests/fuzz, over the same sanitized libraries.
+fuzz-build: fuzz-configure
 	@cmake --build $(FUZZ_BUILD) --target fuzzers -j$(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS, side by side; what they learn and find stays in $(FUZZ_BUILD)/fuzzing/.
@@ -57,17 +71,18 @@ fuzz-seeds: fuzz-build
 	@cmake --build $(FUZZ_BUILD) --target make_seeds -j$(JOBS)
 	@$(FUZZ_BUILD)/tests/fuzz/make_seeds tests/fuzz/corpus
 
-run: build
+run: game
 	@cd $(BUILD)/zorrimo && ./zorrimo
 
-install: build
+install: game
 	@scripts/user-install install $(BUILD)/zorrimo
 
 uninstall:
 	@scripts/user-install uninstall
 
-deb: deps
+deb:
+	@scripts/install-deps --package
 	@JOBS=$(JOBS) packaging/build-deb $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD)
