@@ -5,10 +5,11 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
+DEBIAN13_BUILD ?= build-debian13
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test test-sanitized run install uninstall clean deb
-.PHONY: fuzz fuzz-build fuzz-seeds test-fuzz
+.PHONY: fuzz fuzz-build fuzz-seeds test-fuzz test-debian13
 
 all: build
 
@@ -52,6 +53,11 @@ fuzz-seeds: fuzz-build
 	@cmake --build $(FUZZ_BUILD) --target make_seeds -j$(JOBS)
 	@$(FUZZ_BUILD)/tests/fuzz/make_seeds tests/fuzz/corpus
 
+# CI's Debian 13 stage, as root: a clean Debian 13 root, and in it install-deps, the build with no warnings,
+# the tests and the package's tests (tests/tools/debian13-stage; logs and times in $(DEBIAN13_BUILD)/).
+test-debian13: deps
+	@tests/tools/debian13-stage $(DEBIAN13_BUILD)
+
 run: build
 	@cd $(BUILD)/zorrimo && ./zorrimo
 
@@ -65,4 +71,4 @@ deb: deps
 	@JOBS=$(JOBS) packaging/build-deb $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(DEBIAN13_BUILD)
