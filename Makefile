@@ -6,10 +6,11 @@ BUILD ?= build
 # the sanitizer pass and the fuzz targets.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
+DEBIAN13_BUILD ?= build-debian13
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps game build test test-sanitized test-desktops run install uninstall clean deb
-.PHONY: fuzz-configure fuzz fuzz-build fuzz-seeds test-fuzz
+.PHONY: all deps test-deps game build test test-sanitized test-desktops test-debian13 run install uninstall
+.PHONY: clean deb fuzz-configure fuzz fuzz-build fuzz-seeds test-fuzz
 
 all: build
 
@@ -71,6 +72,11 @@ fuzz-seeds: fuzz-build
 	@cmake --build $(FUZZ_BUILD) --target make_seeds -j$(JOBS)
 	@$(FUZZ_BUILD)/tests/fuzz/make_seeds tests/fuzz/corpus
 
+# CI's Debian 13 stage, as root: a clean Debian 13 root, and in it install-deps, the build with no warnings,
+# the tests and the package's tests (tests/tools/debian13-stage; logs and times in $(DEBIAN13_BUILD)/).
+test-debian13: test-deps
+	@tests/tools/debian13-stage $(DEBIAN13_BUILD)
+
 run: game
 	@cd $(BUILD)/zorrimo && ./zorrimo
 
@@ -85,4 +91,4 @@ deb:
 	@JOBS=$(JOBS) packaging/build-deb $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(DEBIAN13_BUILD)

@@ -13,6 +13,7 @@ namespace zorrimo {
 // (the border as thick on every side at every display scale). Colours are 0x00BBGGRR. Shapes
 // are decoration and let mouse presses through.
 class ShapeControl : public TwipsPlaced<QWidget> {
+    Q_OBJECT
 public:
     struct Style {
         std::optional<std::uint32_t> backColour;

@@ -17,8 +17,7 @@ protected:
     {
         form->Form_Load();
         form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(form->isActiveWindow());
+        ASSERT_TRUE(activate());
     }
 
     static QAccessibleInterface* face(QObject* object)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -127,6 +129,20 @@ struct GameScreen {
             form->lblVakje(i)->setText(QString::fromStdString(board.at(static_cast<std::size_t>(i - 1))));
             MarkeerVakje(form->cells(), i);
         }
+    }
+
+    // Makes the shown game screen the active window, as a player's click on it would; false when
+    // it does not become active. Qt 6.4's offscreen platform activates no window when asked, so
+    // there the application is told which window is active; Qt 6.5 deprecates that for the request
+    // every program makes.
+    bool activate()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        QApplication::setActiveWindow(form.get());
+#else
+        form->activateWindow();
+#endif
+        return QTest::qWaitFor([this] { return form->isActiveWindow(); });
     }
 
     FakePlayer* player = nullptr;

@@ -293,8 +293,7 @@ TEST(Keyboard, TabDoesNotTakeTheFocusOffTheBoard)
 TEST(Keyboard, F10OpensTheMenu)
 {
     KeyboardScreen game;
-    QApplication::setActiveWindow(game.form.get());
-    ASSERT_TRUE(game.form->isActiveWindow());
+    ASSERT_TRUE(game.activate());
     game.key(Qt::Key_F10);
     EXPECT_EQ(game.form->menuBar->activeAction(), game.form->mnuMenu);
     EXPECT_TRUE(game.form->mnuMenu->menu()->isVisible());
