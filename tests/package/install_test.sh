@@ -75,8 +75,9 @@ useradd --create-home --home-dir "$home" --shell /bin/bash --user-group "$player
 # What the player runs must be theirs to read: the source tree may lie in root's home.
 tools="$scratch/tools"
 mkdir -p "$tools" "$scratch/shots"
-cp "$source_dir/tests/tools/desktop-session" "$source_dir/tests/tools/sound-session" "$source_dir/tests/e2e/player.py" \
-  "$source_dir/tests/e2e/atspi_tree.py" "$source_dir/tests/e2e/game_test.py" "$here/play_installed.py" "$tools/"
+cp "$source_dir/tests/tools/desktop-session" "$source_dir/tests/tools/sound-session" \
+  "$source_dir/tests/e2e/player.py" "$source_dir/tests/e2e/atspi_tree.py" "$source_dir/tests/e2e/pictures.py" \
+  "$source_dir/tests/e2e/game_test.py" "$here/play_installed.py" "$tools/"
 chmod -R a+rX "$tools"
 chown "$player:" "$scratch/shots"
 
