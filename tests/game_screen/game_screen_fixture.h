@@ -17,6 +17,7 @@
 #include "media_player.h"
 #include "random_source.h"
 #include "rotatie.h"
+#include "window_style.h"
 
 namespace zorrimo::test {
 
@@ -131,18 +132,15 @@ struct GameScreen {
         }
     }
 
-    // Makes the shown game screen the active window, as a player's click on it would; false when
-    // it does not become active. Qt 6.4's offscreen platform activates no window when asked, so
-    // there the application is told which window is active; Qt 6.5 deprecates that for the request
-    // every program makes.
+    // Puts the game screen on screen as the game does (maximised) and makes it the active window,
+    // as a player's click on it would; false when it does not become active. Shown plainly, the
+    // screen shrinks to its menu bar's size hint, no width at all, and a window that small never
+    // reaches the screen, so it could not become active.
     bool activate()
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-        QApplication::setActiveWindow(form.get());
-#else
+        showMaximised(form.get());
         form->activateWindow();
-#endif
-        return QTest::qWaitFor([this] { return form->isActiveWindow(); });
+        return QTest::qWaitForWindowActive(form.get());
     }
 
     FakePlayer* player = nullptr;
