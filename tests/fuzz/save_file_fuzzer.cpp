@@ -1,4 +1,5 @@
 #include "fake_game_screen.h"
+#include "frame_table.h"
 #include "fuzz_check.h"
 #include "game_screen_fixture.h"
 #include "messages.h"
@@ -121,14 +122,15 @@ void checkDifficultyOnTheGameScreen(frmPuzzel5& form)
         return;
     const bool expert = form.mnuMoeilijkheid(1)->isChecked();
     check(expert != form.mnuMoeilijkheid(0)->isChecked(), "exactly one difficulty is checked");
-    check(form.shpSpel2->widthTwips() == (expert ? 1935 : 1335) &&
+    check(form.shpSpel2->widthTwips() ==
+                  purpleFieldSize(expert ? Difficulty::Expert : Difficulty::Beginner) &&
               form.shpSpel2->heightTwips() == form.shpSpel2->widthTwips(),
           "the purple field is that of the checked difficulty");
     const int n = form.boardSize().value_or(0);
     check(n >= 3, "an opened board has a size");
     for (int i = 1; i <= n * n; ++i)
         form.lblVakje(i)->setText(QString("c%1").arg(i));
-    form.lblVakje_MouseDown(1, 1);
+    form.lblVakje_MouseDown(1, TurnDirection::Left);
     int turned = 0;
     for (int i = 1; i <= n * n; ++i)
         turned += form.lblVakje(i)->text() != QString("c%1").arg(i);
