@@ -20,8 +20,9 @@ struct SavedGame {
 };
 
 // The game a save file's items hold, or nothing when the open command refuses them: the first
-// item must be a whole number from 3 to 10 written in digits, and the last one a finite number (a difficulty). A short
-// file leaves the cells it lacks empty; the items past the last cell are not given to cells.
+// item must be a whole number from 3 to 10 written in digits, and the last one a finite number
+// (a difficulty). A short file leaves the cells it lacks empty; the items past the last cell are
+// not given to cells.
 std::optional<SavedGame> savedGameOf(const QStringList& items);
 
 // The board the open command builds: label 0 and cells 1 to N x N hold the saved captions, and
