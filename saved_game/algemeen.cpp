@@ -104,6 +104,14 @@ QByteArray listLines(const QStringList& items)
     return lines;
 }
 
+QStringList itemsOf(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
+}
+
 bool BestandBestaat(const QString& path)
 {
     if (path.isEmpty())
@@ -119,10 +127,7 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
 {
     if (isReadOnly(path))
         return false;
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.item(i)->text();
-    const QByteArray lines = listLines(items);
+    const QByteArray lines = listLines(itemsOf(list));
     const QString target = fileToReplace(path);
     const QString temporary = temporaryFileFor(target);
     // A short write (a full disk) never replaces the old file. The new name is in the folder, which

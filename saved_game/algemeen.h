@@ -32,4 +32,7 @@ bool LeesLijst(const QString& path, QListWidget& list);
 QByteArray listLines(const QStringList& items);
 QStringList listItems(const QByteArray& bytes);
 
+// The texts of the list's items, in order.
+QStringList itemsOf(const QListWidget& list);
+
 } // namespace zorrimo

@@ -16,14 +16,6 @@ namespace zorrimo {
 
 namespace {
 
-QStringList itemsOf(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.item(i)->text();
-    return items;
-}
-
 void tell(SavedGameControls& screen, const QString& text)
 {
     showMessage(screen.form(), messages::kTitle, text);
