@@ -50,11 +50,9 @@ fuzz-configure: test-deps
 		-DZORRIMO_SANITIZE=ON -DZORRIMO_FUZZ=ON >/dev/null
 
 # The unit and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# The stream's tests on PipeWire stay in build/: the same code runs here on PulseAudio, and under the
-# sanitizers' slowdown PipeWire's graph may run dry between writes, which a click test hears.
 test-sanitized: fuzz-configure
 	@cmake --build $(FUZZ_BUILD) --target unit_tests -j$(JOBS)
-	@cd $(FUZZ_BUILD) && ctest -L '^(unit|widget)$$' -LE '^pipewire$$' --output-on-failure -j$(JOBS)
+	@cd $(FUZZ_BUILD) && ctest -L '^(unit|widget)$$' --output-on-failure -j$(JOBS)
 
 # The fuzz targets of tests/fuzz, over the same sanitized libraries.
 fuzz-build: fuzz-configure

@@ -17,7 +17,8 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kTimerInterval = 3500;
+// How long the end screen stands before the program ends.
+constexpr int kGoodbyeShownMs = 3500;
 
 } // namespace
 
@@ -55,12 +56,12 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
     // The goodbye lasts its full time: a coarse timer may fire up to 5% early.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
-    Timer1->start(kTimerInterval);
+    Timer1->start(kGoodbyeShownMs);
 }
 
 void frmEinde::Timer1_Timer()
 {
-    if (Timer1->interval() == kTimerInterval)
+    if (Timer1->interval() == kGoodbyeShownMs)
         endProgram_();
 }
 

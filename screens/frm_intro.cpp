@@ -16,7 +16,8 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kTimerInterval = 3000;
+// How long the intro stands before the game screen takes over.
+constexpr int kIntroShownMs = 3000;
 
 // The title lines take the width of their text. They grow around the middle of their place,
 // so the lines stay centred over one another whatever the length of each word.
@@ -84,12 +85,12 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
     // The intro lasts its full time: a coarse timer may fire up to 5% early.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1->start(kTimerInterval);
+    Timer1->start(kIntroShownMs);
 }
 
 void frmIntro::Timer1_Timer()
 {
-    if (Timer1->interval() != kTimerInterval)
+    if (Timer1->interval() != kIntroShownMs)
         return;
     showGameScreen_();
     closingOnTick_ = true;

@@ -1,6 +1,7 @@
 #include "fluidsynth_player.h"
 #include "muziek.h"
 #include "sound_server.h"
+#include "sound_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kTune = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
-// The tune stays above 0.002 over any tenth of a second; 16-bit silence is exactly 0.
-constexpr double kSounding = 0.005;
-constexpr double kSilent = 1e-4;
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5000ms)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+// The tune stays above 0.002 over any tenth of a second.
+constexpr double kTuneSounding = 0.005;
 
 // The game's player with a private sound server as the desktop's.
 class PlayerOnSoundServer : public ::testing::Test {
@@ -60,7 +49,7 @@ TEST_F(PlayerOnSoundServer, TheMenuSilencesTheTuneAtOnceAndBringsItBack)
     player->setFileName(kTune);
     player->play();
     ASSERT_TRUE(waitUntil([&] { return server.streams() == 1; }));
-    EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.5), kSounding);
+    EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.5), kTuneSounding);
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -72,7 +61,7 @@ TEST_F(PlayerOnSoundServer, TheMenuSilencesTheTuneAtOnceAndBringsItBack)
         const std::size_t played = recording->frames();
         WisselMuziek(*player);
         EXPECT_EQ(player->playState(), MediaPlayer::kPlaying);
-        EXPECT_GT(levelAt(*recording, played, 1.3, 1.0), kSounding) << "heard from 300 ms after the menu";
+        EXPECT_GT(levelAt(*recording, played, 1.3, 1.0), kTuneSounding) << "heard from 300 ms after the menu";
     }
     EXPECT_EQ(server.streams(), 1) << "a stopped stream stays, paused";
     player.reset();
@@ -97,7 +86,7 @@ TEST_F(PlayerOnSoundServer, TheStartSequenceLeavesTheTunePlayingBeforeTheServerA
     EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
 
     server.thaw();
-    EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.0), kSounding);
+    EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.0), kTuneSounding);
     EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
 }
 
@@ -153,7 +142,7 @@ TEST_F(PlayerOnSoundServer, WithoutAStreamTheTuneGoesToAnAudioDriverOrNowhere)
             WisselMuziek(player);
             EXPECT_EQ(player.playState(), MediaPlayer::kPlaying) << "stopped, so the menu plays it";
             ASSERT_TRUE(card.waitForFrames(seconds(1.5)));
-            EXPECT_GT(card.loudness(seconds(0.5), seconds(1.5)), kSounding);
+            EXPECT_GT(card.loudness(seconds(0.5), seconds(1.5)), kTuneSounding);
             WisselMuziek(player);
             EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
         } else {

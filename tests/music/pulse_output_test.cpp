@@ -1,5 +1,6 @@
 #include "pulse_output.h"
 #include "sound_server.h"
+#include "sound_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Status = PulseOutput::Status;
 
-// 16-bit silence is exactly 0.
-constexpr double kSilent = 1e-4;
-constexpr double kSounding = 0.05;
+constexpr double kToneSounding = 0.05;
 // The tone's own second difference stays under 0.002; a cut, a jump or a step in level is far above.
 constexpr double kClick = 0.01;
 
@@ -69,17 +68,6 @@ std::size_t firstWhere(const RecordedAudio& audio, std::size_t from, const std::
     }
 }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5000ms)
-{
-    const auto deadline = Clock::now() + timeout;
-    while (!condition()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
-
 // The largest second difference of the left channel: where the sound jumps.
 double largestJump(const std::vector<float>& samples)
 {
@@ -122,7 +110,7 @@ TEST_F(PulseOutputTest, StopFadesToSilenceAndPlayResumesWhereItWasWithoutAClick)
     const auto output = makeOutput(server.address());
     output->setPlaying(true);
     ASSERT_TRUE(waitUntil([&] { return output->status() == Status::Open; }));
-    EXPECT_GT(levelAt(*recording, recording->frames(), 1.3, 1.0), kSounding);
+    EXPECT_GT(levelAt(*recording, recording->frames(), 1.3, 1.0), kToneSounding);
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -135,7 +123,7 @@ TEST_F(PulseOutputTest, StopFadesToSilenceAndPlayResumesWhereItWasWithoutAClick)
 
         const std::size_t played = recording->frames();
         output->setPlaying(true);
-        EXPECT_GT(levelAt(*recording, played, 1.3, 1.0), kSounding) << "playing from 300 ms on";
+        EXPECT_GT(levelAt(*recording, played, 1.3, 1.0), kToneSounding) << "playing from 300 ms on";
 
         // 100 ms before the fade-out, and 100 ms into the fade-in (after 20 ms of silence and
         // a 50 ms rise): 0.17 s of the tone apart where it goes on as it was.
@@ -170,14 +158,14 @@ TEST_F(PulseOutputTest, QuickTogglesEndAsTheLastOneAsks)
         const auto output = makeOutput(server.address());
         output->setPlaying(true);
         ASSERT_TRUE(waitUntil([&] { return output->status() == Status::Open; }));
-        ASSERT_GT(levelAt(*recording, recording->frames(), 0.8, 0.3), kSounding);
+        ASSERT_GT(levelAt(*recording, recording->frames(), 0.8, 0.3), kToneSounding);
         for (const auto& [playing, pause] : c.calls) {
             output->setPlaying(playing);
             std::this_thread::sleep_for(pause);
         }
         const double level = levelAt(*recording, recording->frames(), 0.8, 0.5);
         if (c.calls.back().first)
-            EXPECT_GT(level, kSounding);
+            EXPECT_GT(level, kToneSounding);
         else
             EXPECT_LT(level, kSilent);
     }
@@ -262,7 +250,7 @@ TEST_F(PulseOutputTest, ASlowServerNeverHoldsTheCaller)
 
     server.thaw();
     EXPECT_TRUE(waitUntil([&] { return output->status() == Status::Open; }));
-    EXPECT_GT(levelAt(*recording, recording->frames(), 1.0, 0.5), kSounding);
+    EXPECT_GT(levelAt(*recording, recording->frames(), 1.0, 0.5), kToneSounding);
 }
 
 } // namespace

@@ -1,15 +1,33 @@
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace zorrimo::test {
 
 constexpr int kSampleRate = 44100;
+// 16-bit silence is exactly 0.
+constexpr double kSilent = 1e-4;
+
+// Polls `condition` every 5 ms until it holds or `timeout` has passed; says whether it held.
+inline bool waitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(5000))
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 // Root mean square of samples in -1..1.
 inline double rms(std::span<const float> samples)

@@ -8,6 +8,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// The light grey of the help, info and intro screens, as a colour value (&H00BBGGRR).
+constexpr std::uint32_t kGrey = 0x00E0E0E0;
+
 // What a form's label must look like: its place in twips, caption, colours and font.
 struct LabelRow {
     const char* name;

@@ -14,8 +14,6 @@ using namespace zorrimo;
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-
 int stackIndex(const QWidget* control) { return control->parentWidget()->children().indexOf(control); }
 
 TEST(HelpScreen, FormIsMaximisableWithoutControlBox)

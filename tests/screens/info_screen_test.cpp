@@ -14,8 +14,6 @@ using namespace zorrimo;
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-
 TEST(InfoScreen, MakersDetails)
 {
     frmGebruik form([] {});

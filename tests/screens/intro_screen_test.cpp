@@ -11,8 +11,6 @@ using namespace zorrimo;
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-
 TEST(IntroScreen, IsASmallPanelWithoutTitleBarOffTheTaskbar)
 {
     frmIntro form([] {});
