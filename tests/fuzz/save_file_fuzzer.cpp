@@ -2,6 +2,7 @@
 #include "frame_table.h"
 #include "fuzz_check.h"
 #include "game_screen_fixture.h"
+#include "message_box.h"
 #include "messages.h"
 #include "save_commands.h"
 #include "scratch_folder.h"
@@ -38,15 +39,6 @@ struct Fuzzing {
 
 Fuzzing* fuzzing = nullptr;
 
-// Every message box shown on the offscreen platform says that its window cannot pass on size
-// hints; that line is left out of the log, every other message of Qt's stays.
-QtMessageHandler qtMessages = nullptr;
-void quietOffscreenWindows(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text != "This plugin does not support propagateSizeHints()")
-        qtMessages(type, context, text);
-}
-
 // A 5 x 5 expert game under way, with the difficulty menu still open: no open leaves it so.
 void gameUnderWay(FakeGameScreen& screen)
 {
@@ -60,15 +52,20 @@ void gameUnderWay(FakeGameScreen& screen)
     screen.purpleField = 1935;
 }
 
+// What the commands showed since the last look: the title and text of each message box.
+std::vector<std::pair<QString, QString>> shownMessages;
+
 // The one message the last command showed.
 QString message()
 {
-    const ShownMessage shown = takeMessages();
-    check(shown.count == 1, "every command ends with one message");
-    return shown.text;
+    check(shownMessages.size() == 1, "every command ends with one message");
+    check(shownMessages.front().first == messages::kTitle, "a message of the save and open commands");
+    const QString text = shownMessages.front().second;
+    shownMessages.clear();
+    return text;
 }
 
-bool is(const QString& shown, const char* text) { return shown == QString(text).replace("\r\n", "\n"); }
+bool is(const QString& shown, const char* text) { return shown == QString(text); }
 
 // What a save keeps of the game on screen, and what an open derives from it.
 struct SavedGame {
@@ -171,10 +168,13 @@ void fuzzOneFile(FakeGameScreen& screen, frmPuzzel5& form, const QByteArray& byt
 } // namespace
 } // namespace zorrimo::test
 
-// The message boxes of one input take a few megabytes of small allocations. Held back for reuse
-// by the default quarantine of 256 MB, each would fault in fresh pages, at half the speed of the
-// run; freed memory is still watched well beyond one input.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+// A message box is recorded here rather than shown: building and closing a real one took most of
+// an input's time, and the widget tests check the boxes themselves.
+QMessageBox* zorrimo::showMessage(QWidget*, const QString& title, const QString& text)
+{
+    zorrimo::test::shownMessages.emplace_back(title, text);
+    return nullptr;
+}
 
 // fontconfig keeps a little of its configuration, once Qt first loads the fonts, where
 // LeakSanitizer cannot see it between two inputs.
@@ -183,7 +183,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    zorrimo::test::qtMessages = qInstallMessageHandler(zorrimo::test::quietOffscreenWindows);
     static const zorrimo::test::ScratchFolder folder("zorrimo-fuzz");
     zorrimo::test::check(folder.isValid(), "a folder to fuzz in");
     // The application and its widgets are kept to the end of the process: Qt is gone before
@@ -196,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     zorrimo::test::fuzzOneFile(zorrimo::test::fuzzing->screen, *zorrimo::test::fuzzing->game.form, bytes);
-    // What the closed message boxes left to Qt is done now, so that an input ends with the memory
+    // What the commands left to Qt's event loop is done now, so that an input ends with the memory
     // it began with: libFuzzer looks for a leak, slowly, after any input that does not.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
