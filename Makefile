@@ -6,6 +6,7 @@ BUILD ?= build
 # the sanitizer pass and the fuzz targets.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?=
 DEBIAN13_BUILD ?= build-debian13
 JOBS ?= $(shell nproc)
 
@@ -58,9 +59,10 @@ test-sanitized: fuzz-configure
 fuzz-build: fuzz-configure
 	@cmake --build $(FUZZ_BUILD) --target fuzzers -j$(JOBS)
 
-# Every fuzz target for FUZZ_SECONDS, side by side; what they learn and find stays in $(FUZZ_BUILD)/fuzzing/.
+# Every fuzz target (or those FUZZ_TARGETS names) for FUZZ_SECONDS, side by side; what they learn
+# and find stays in $(FUZZ_BUILD)/fuzzing/.
 fuzz: fuzz-build
-	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_BUILD)/fuzzing
+	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_BUILD)/fuzzing $(FUZZ_TARGETS)
 
 # The fuzzing in make test: 20 s a target from the checked-in seeds; any finding fails.
 test-fuzz: fuzz-build
