@@ -9,6 +9,9 @@ FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?=
 DEBIAN13_BUILD ?= build-debian13
 JOBS ?= $(shell nproc)
+# The tests run two a core: the real-window and sound tests mostly wait for the X server, the game
+# and the sound server, and ctest -j2 left the second core idle half the time.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
 .PHONY: all deps test-deps game build test test-sanitized test-desktops test-debian13 run install uninstall
 .PHONY: clean deb fuzz-configure fuzz fuzz-build fuzz-seeds test-fuzz
@@ -37,14 +40,14 @@ build: test-deps
 	@cmake --build $(BUILD) -j$(JOBS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 	@$(MAKE) --no-print-directory test-sanitized
 	@$(MAKE) --no-print-directory test-fuzz
 
 # The game on the desktops players run (docs/desktops.md): Openbox, sway, GNOME Shell, and the music
 # on PipeWire. Part of make test too.
 test-desktops: build
-	@cd $(BUILD) && ctest -L '^(desktops|pipewire)$$' --output-on-failure -j$(JOBS)
+	@cd $(BUILD) && ctest -L '^(desktops|pipewire)$$' --output-on-failure -j$(TEST_JOBS)
 
 fuzz-configure: test-deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -38,7 +38,7 @@ cpu_of_children() { awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); printf 
 echo "make test of $(git rev-parse --short HEAD), $jobs cores"
 stage build make build
 # shellcheck disable=SC2086
-stage ctest sh -c "cd build && ctest --output-on-failure -j$jobs ${CTEST_ARGS:-}"
+stage ctest sh -c "cd build && ctest --output-on-failure -j$((jobs * 2)) ${CTEST_ARGS:-}"
 grep -A20 'Label Time Summary' "$work/ctest.log" | sed -n '2,/^$/p' | sed 's/^/    /'
 stage test-sanitized make test-sanitized
 stage test-fuzz make test-fuzz
