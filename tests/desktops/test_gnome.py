@@ -14,10 +14,9 @@ import unittest
 import gnome_shell
 from atspi_tree import wait_for
 from game_test import GameTest
+from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
 from player import END_TITLE, GAME_TITLE, SAVE_TITLE, START_TIMEOUT
 from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH, geometry, x_property, x_window
-
-SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 
 
 def place(window):
@@ -26,11 +25,6 @@ def place(window):
     values = {key.strip(): value.strip() for key, _, value in (line.partition(":") for line in out.splitlines())}
     return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]), int(values["Width"]),
             int(values["Height"]))
-
-
-def centre(rect):
-    x, y, w, h = rect
-    return x + w / 2, y + h / 2
 
 
 class OnGnome(GameTest):

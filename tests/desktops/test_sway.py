@@ -8,19 +8,14 @@ import unittest
 import compositor
 from atspi_tree import wait_for
 from game_test import GameTest
+from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
 from player import END_TITLE, GAME_TITLE, SAVE_TITLE, START_TIMEOUT
 
-SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 # sway's title bar of the focused window, and of one that is not.
 SWAY_TITLE_COLOURS = {"#285577", "#5F676A", "#222222"}
 # The game screen's layout: the banner's right edge and foot, below the menu bar (see
 # test_x11_window_manager).
 LAYOUT_WIDTH, LAYOUT_HEIGHT = 785, 554
-
-
-def centre(place):
-    x, y, w, h = place
-    return x + w / 2, y + h / 2
 
 
 class OnSway(GameTest):

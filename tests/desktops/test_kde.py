@@ -1,0 +1,115 @@
+"""The game as a native Wayland program on KDE Plasma's window manager (kwin_wayland, headless):
+the intro's place, Breeze's title bar on the game screen, a message box's place, KWin's close
+request, restored and maximised again, and a cell pressed by mouse and by key. Run inside
+tests/tools/kde-session, on a desktop with an accessibility bus (tests/tools/desktop-session).
+
+KWin's own D-Bus interfaces list the windows, take the pictures and run the scripts that close,
+restore and maximise a window as its title bar's buttons do; the mouse and the keys go through
+KWin's fake input."""
+
+import unittest
+
+import kwin
+from atspi_tree import extents, wait_for
+from fake_input import FakeInput
+from game_test import GameTest
+from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
+from player import END_TITLE, GAME_TITLE, SAVE_TITLE, START_TIMEOUT
+from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH
+
+# Breeze's title bar (Plasma 5.27, light), focused: its background.
+BREEZE_TITLE_COLOUR = "#EFF0F1"
+# The game screen's own background.
+GAME_COLOUR = "#FFE0C0"
+
+
+class OnKde(GameTest):
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(kwin.unload_scripts)
+
+    def window(self, title, timeout=START_TIMEOUT):
+        return wait_for(f"KWin's window '{title}'", lambda: kwin.windows().get(title), timeout)
+
+    def game_window(self):
+        self.start_game_screen()
+        return wait_for("the game screen maximised",
+                        lambda: (lambda w: w if w and kwin.frame(w) == (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT) else None)(
+                            kwin.windows().get(GAME_TITLE)))
+
+    def test_the_intro_stands_centred_without_a_title_bar(self):
+        intro = wait_for("the intro on KWin", lambda: next(
+            (w for title, w in kwin.windows().items() if title != GAME_TITLE), None), START_TIMEOUT)
+        self.assertEqual((intro["resourceClass"], intro["desktopFile"]), ("zorrimo", "zorrimo"))
+        x, y, w, h = kwin.frame(intro)
+        kwin.screenshot("kde-intro")
+        self.assertLess(w, SCREEN_WIDTH, "the intro fills the screen")
+        for got, wanted in zip(centre((x, y, w, h)), (SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2)):
+            self.assertAlmostEqual(got, wanted, delta=2)
+        # The frame is the intro itself: no Breeze title bar along its top.
+        counts = kwin.colours((x, y, w, 20))
+        self.assertNotIn(BREEZE_TITLE_COLOUR, counts, "the intro has a title bar")
+
+    def test_the_game_screen_has_breezes_title_bar(self):
+        info = self.game_window()
+        self.assertEqual((info["resourceClass"], info["desktopFile"]), ("zorrimo", "zorrimo"))
+        self.assertFalse(info["noBorder"])
+        kwin.screenshot("kde-game-screen")
+        # Drawn by KWin across the top of the screen, then the game's own window below it.
+        counts = kwin.colours((0, 0, SCREEN_WIDTH, 25))
+        self.assertGreater(counts.get(BREEZE_TITLE_COLOUR, 0) / sum(counts.values()), 0.8, counts)
+        window = self.game.game_screen()
+        _, _, width, height = extents(window)
+        self.assertEqual((width, height), (SCREEN_WIDTH, SCREEN_HEIGHT - self.title_bar_height(window)))
+        self.assertIn(GAME_COLOUR, kwin.colours((0, SCREEN_HEIGHT - 20, SCREEN_WIDTH, 20)))
+
+    def title_bar_height(self, window):
+        return round(kwin.frame(kwin.windows()[GAME_TITLE])[3]) - extents(window)[3]
+
+    def test_a_message_box_stands_centred_over_the_game_screen(self):
+        screen = kwin.frame(self.game_window())
+        self.game.press_menu("Vorig spel openen")
+        box = self.window(SAVE_TITLE)
+        kwin.screenshot("kde-message-box")
+        # KWin centres a dialog over its parent, title bars and all.
+        for got, wanted in zip(centre(kwin.frame(box)), centre(screen)):
+            self.assertAlmostEqual(got, wanted, delta=2)
+        self.game.dismiss_message()
+
+    def test_the_close_request_ends_in_the_end_screen_and_the_exit(self):
+        self.game_window()
+        kwin.close(GAME_TITLE)
+        self.game.wait_for_titles([END_TITLE])
+        self.assertEqual(self.game.wait_for_exit(10), 0)
+
+    def test_restored_it_keeps_its_layout_and_maximises_again(self):
+        self.game_window()
+        kwin.maximise(GAME_TITLE, False)
+        restored = wait_for("the restored game screen", lambda: (lambda w: w if w["maximizeHorizontal"] == 0 else None)(
+            kwin.windows()[GAME_TITLE]))
+        x, y, w, h = kwin.frame(restored)
+        kwin.screenshot("kde-restored")
+        self.assertGreaterEqual(y, 0, "the title bar lies above the screen")
+        self.assertGreaterEqual(w, LAYOUT_WIDTH)
+        self.assertGreater(h - self.title_bar_height(self.game.game_screen()), LAYOUT_HEIGHT)
+        self.assertLess(w, SCREEN_WIDTH)
+        kwin.maximise(GAME_TITLE, True)
+        wait_for("the game screen maximised again",
+                 lambda: kwin.frame(kwin.windows()[GAME_TITLE]) == (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT))
+
+    def test_a_cell_turns_by_mouse_and_by_key(self):
+        info = self.game_window()
+        fake = FakeInput()
+        self.addCleanup(fake.close)
+        before = self.game.cells()
+        fake.press("space")
+        after_key = self.game.wait_for_board_change(before)
+        # Qt on Wayland knows places within its window only: the window starts below the title bar.
+        window = self.game.game_screen()
+        x, y, w, h = extents(self.game.cell_nodes()[1])
+        fake.click(kwin.frame(info)[0] + x + w / 2, self.title_bar_height(window) + y + h / 2)
+        self.assertNotEqual(self.game.wait_for_board_change(after_key), after_key)
+
+
+if __name__ == "__main__":
+    unittest.main()
