@@ -44,7 +44,7 @@ test: build
 	@$(MAKE) --no-print-directory test-sanitized
 	@$(MAKE) --no-print-directory test-fuzz
 
-# The game on the desktops players run (docs/desktops.md): Openbox, sway, GNOME Shell, and the music
+# The game on the desktops players run (docs/desktops.md): Openbox, sway, GNOME Shell, KWin, and the music
 # on PipeWire. Part of make test too.
 test-desktops: build
 	@cd $(BUILD) && ctest -L '^(desktops|pipewire)$$' --output-on-failure -j$(TEST_JOBS)
