@@ -10,7 +10,7 @@ INTERFACE = "org_kde_kwin_fake_input"
 # Requests of org_kde_kwin_fake_input (version 4), by their order in the protocol.
 AUTHENTICATE, POINTER_MOTION_ABSOLUTE, BUTTON, KEYBOARD_KEY = 0, 9, 2, 10
 # Linux input event codes.
-KEYS = {"space": 57, "Escape": 1, "Return": 28}
+KEYS = {"space": 57}
 BUTTON_LEFT = 0x110
 PRESSED, RELEASED = 1, 0
 # wl_display's id, and the ids this client hands out.

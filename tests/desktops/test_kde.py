@@ -31,11 +31,14 @@ class OnKde(GameTest):
     def window(self, title, timeout=START_TIMEOUT):
         return wait_for(f"KWin's window '{title}'", lambda: kwin.windows().get(title), timeout)
 
-    def game_window(self):
+    def game_window(self, what="the game screen maximised", maximised=True):
+        """KWin's game screen, once it is maximised (or not)."""
+        def game_screen():
+            info = kwin.windows().get(GAME_TITLE)
+            full = info is not None and kwin.frame(info) == (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+            return info if info is not None and full == maximised else None
         self.start_game_screen()
-        return wait_for("the game screen maximised",
-                        lambda: (lambda w: w if w and kwin.frame(w) == (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT) else None)(
-                            kwin.windows().get(GAME_TITLE)))
+        return wait_for(what, game_screen)
 
     def test_the_intro_stands_centred_without_a_title_bar(self):
         intro = wait_for("the intro on KWin", lambda: next(
@@ -55,16 +58,14 @@ class OnKde(GameTest):
         self.assertEqual((info["resourceClass"], info["desktopFile"]), ("zorrimo", "zorrimo"))
         self.assertFalse(info["noBorder"])
         kwin.screenshot("kde-game-screen")
-        # Drawn by KWin across the top of the screen, then the game's own window below it.
-        counts = kwin.colours((0, 0, SCREEN_WIDTH, 25))
+        # Drawn by KWin across the top of the screen, then the game's own window, to the bottom.
+        _, _, width, height = extents(self.game.game_screen())
+        self.assertEqual(width, SCREEN_WIDTH)
+        title_bar = SCREEN_HEIGHT - height
+        self.assertTrue(20 <= title_bar <= 40, f"a title bar {title_bar} px high")
+        counts = kwin.colours((0, 0, SCREEN_WIDTH, title_bar))
         self.assertGreater(counts.get(BREEZE_TITLE_COLOUR, 0) / sum(counts.values()), 0.8, counts)
-        window = self.game.game_screen()
-        _, _, width, height = extents(window)
-        self.assertEqual((width, height), (SCREEN_WIDTH, SCREEN_HEIGHT - self.title_bar_height(window)))
         self.assertIn(GAME_COLOUR, kwin.colours((0, SCREEN_HEIGHT - 20, SCREEN_WIDTH, 20)))
-
-    def title_bar_height(self, window):
-        return round(kwin.frame(kwin.windows()[GAME_TITLE])[3]) - extents(window)[3]
 
     def test_a_message_box_stands_centred_over_the_game_screen(self):
         screen = kwin.frame(self.game_window())
@@ -85,29 +86,26 @@ class OnKde(GameTest):
     def test_restored_it_keeps_its_layout_and_maximises_again(self):
         self.game_window()
         kwin.maximise(GAME_TITLE, False)
-        restored = wait_for("the restored game screen", lambda: (lambda w: w if w["maximizeHorizontal"] == 0 else None)(
-            kwin.windows()[GAME_TITLE]))
-        x, y, w, h = kwin.frame(restored)
+        x, y, w, h = kwin.frame(self.game_window("the restored game screen", maximised=False))
         kwin.screenshot("kde-restored")
         self.assertGreaterEqual(y, 0, "the title bar lies above the screen")
         self.assertGreaterEqual(w, LAYOUT_WIDTH)
-        self.assertGreater(h - self.title_bar_height(self.game.game_screen()), LAYOUT_HEIGHT)
+        self.assertGreater(extents(self.game.game_screen())[3], LAYOUT_HEIGHT)
         self.assertLess(w, SCREEN_WIDTH)
         kwin.maximise(GAME_TITLE, True)
-        wait_for("the game screen maximised again",
-                 lambda: kwin.frame(kwin.windows()[GAME_TITLE]) == (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT))
+        self.game_window("the game screen maximised again")
 
     def test_a_cell_turns_by_mouse_and_by_key(self):
-        info = self.game_window()
+        self.game_window()
         fake = FakeInput()
         self.addCleanup(fake.close)
         before = self.game.cells()
         fake.press("space")
         after_key = self.game.wait_for_board_change(before)
         # Qt on Wayland knows places within its window only: the window starts below the title bar.
-        window = self.game.game_screen()
+        title_bar = SCREEN_HEIGHT - extents(self.game.game_screen())[3]
         x, y, w, h = extents(self.game.cell_nodes()[1])
-        fake.click(kwin.frame(info)[0] + x + w / 2, self.title_bar_height(window) + y + h / 2)
+        fake.click(x + w / 2, title_bar + y + h / 2)
         self.assertNotEqual(self.game.wait_for_board_change(after_key), after_key)
 
 
