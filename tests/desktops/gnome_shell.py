@@ -67,8 +67,4 @@ def windows():
 
 def colours(place):
     """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen shows."""
-    path = screenshot("gnome-colours")
-    try:
-        return pictures.colours(["convert", path], place)
-    finally:
-        os.remove(path)
+    return pictures.screenshot_colours(screenshot, "gnome-colours", place)

@@ -113,8 +113,4 @@ def screenshot(name):
 
 def colours(place):
     """How many pixels of each colour ("#RRGGBB") the part place = (x, y, w, h) of the screen shows."""
-    path = screenshot("kde-colours")
-    try:
-        return pictures.colours(["convert", path], place)
-    finally:
-        os.remove(path)
+    return pictures.screenshot_colours(screenshot, "kde-colours", place)

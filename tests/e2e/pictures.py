@@ -1,5 +1,6 @@
 """Colours in a picture of the screen, counted with ImageMagick."""
 
+import os
 import subprocess
 
 
@@ -17,3 +18,13 @@ def colours(source, place=None):
         if colour:
             counts[colour[:7].upper()] = counts.get(colour[:7].upper(), 0) + int(count)
     return counts
+
+
+def screenshot_colours(take, name, place):
+    """colours() of the part place of a screenshot that take(name) writes and gives the path of;
+    the screenshot is removed again."""
+    path = take(name)
+    try:
+        return colours(["convert", path], place)
+    finally:
+        os.remove(path)
