@@ -65,8 +65,6 @@ QString message()
     return text;
 }
 
-bool is(const QString& shown, const char* text) { return shown == QString(text); }
-
 // What a save keeps of the game on screen, and what an open derives from it.
 struct SavedGame {
     std::vector<std::string> captions; // label 0 (N), then cells 1 to N x N
@@ -115,7 +113,7 @@ int checkOpenedBoard(const FakeGameScreen& screen)
 void checkDifficultyOnTheGameScreen(frmPuzzel5& form)
 {
     form.mnuOpenen_Click();
-    if (!is(message(), messages::kOpened))
+    if (message() != messages::kOpened)
         return;
     const bool expert = form.mnuMoeilijkheid(1)->isChecked();
     check(expert != form.mnuMoeilijkheid(0)->isChecked(), "exactly one difficulty is checked");
@@ -147,20 +145,20 @@ void fuzzOneFile(FakeGameScreen& screen, frmPuzzel5& form, const QByteArray& byt
     const FakeGameScreen::Snapshot before = screen.snapshot();
     mnuOpenen_Click(screen);
     const QString opened = message();
-    if (is(opened, messages::kNotOpened)) {
+    if (opened == messages::kNotOpened) {
         check(screen.snapshot() == before, "a refused file leaves the game on screen as it was");
         check(screen.list.count() == 0, "List1 is empty after a refused open");
         return;
     }
-    check(is(opened, messages::kOpened), "a file is either opened or refused");
+    check(opened == messages::kOpened, "a file is either opened or refused");
     const int n = checkOpenedBoard(screen);
     const SavedGame game = savedGame(screen, n);
 
     mnuOpslaan_Click(screen);
-    check(is(message(), messages::kSaved), "the opened game can be saved");
+    check(message() == messages::kSaved, "the opened game can be saved");
     gameUnderWay(screen);
     mnuOpenen_Click(screen);
-    check(is(message(), messages::kOpened), "a saved game opens");
+    check(message() == messages::kOpened, "a saved game opens");
     check(checkOpenedBoard(screen) == n && savedGame(screen, n) == game,
           "saving an opened game and opening it again gives the same game");
 }
