@@ -1,15 +1,16 @@
 """The game as a native Wayland program on sway (wlroots), headless: its screens' places and title
 bars, a message box, the compositor's close request, floating and tiled again, and a cell turned by
-a key. Run inside tests/tools/sway-session, on a desktop with an accessibility bus
+the mouse and by a key. Run inside tests/tools/sway-session, on a desktop with an accessibility bus
 (tests/tools/desktop-session)."""
 
 import unittest
 
 import compositor
-from atspi_tree import wait_for
+from atspi_tree import extents, wait_for
 from game_test import GameTest
 from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
 from player import END_TITLE, GAME_TITLE, SAVE_TITLE, START_TIMEOUT
+from virtual_pointer import VirtualPointer
 
 # sway's title bar of the focused window, and of one that is not.
 SWAY_TITLE_COLOURS = {"#285577", "#5F676A", "#222222"}
@@ -88,13 +89,19 @@ class OnSway(GameTest):
         wait_for("the game screen tiled over the whole screen again",
                  lambda: compositor.content(compositor.windows()[GAME_TITLE]) == tiled)
 
-    def test_a_cell_turns_by_key(self):
+    def test_a_cell_turns_by_mouse_and_by_key(self):
         keyboard = compositor.Keyboard()
         self.addCleanup(keyboard.close)
-        self.game_window()
+        mouse = VirtualPointer()
+        self.addCleanup(mouse.close)
+        window_x, window_y, _, _ = compositor.content(self.game_window())
         before = self.game.cells()
         keyboard.press("space")
-        self.assertNotEqual(self.game.wait_for_board_change(before), before)
+        after_key = self.game.wait_for_board_change(before)
+        # Qt on Wayland knows places within its window only.
+        x, y, w, h = extents(self.game.cell_nodes()[1])
+        mouse.click(window_x + x + w / 2, window_y + y + h / 2)
+        self.assertNotEqual(self.game.wait_for_board_change(after_key), after_key)
 
 
 if __name__ == "__main__":
