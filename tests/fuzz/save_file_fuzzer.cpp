@@ -26,6 +26,9 @@ struct Fuzzing {
     {
         check(QDir(folder).mkdir("Data"), "a Data folder to fuzz in");
         screen.folder = {folder};
+        // A form never shown looks for its screen at every placement of a label; told it, a press
+        // costs a third less.
+        game.form->setScreen(QGuiApplication::primaryScreen());
         game.form->Form_Load();
     }
 
