@@ -142,14 +142,30 @@ struct Synth {
         fluid_settings_setint(settings, "synth.chorus.active", 0);
         fluid_settings_setint(settings, "player.reset-synth", 0);
         fluid_settings_setstr(settings, "player.timing-source", "sample");
+        // The soundfont makes no voices: the synth needs no room for them, and looks through none
+        // at every event.
+        fluid_settings_setint(settings, "synth.polyphony", 1);
+        renew();
+    }
+
+    // FluidSynth's player times itself by the synth's count of samples, which wraps at 2^32: a
+    // tune played across the wrap jumps to its end, its remaining events sent track by track and
+    // out of time order. A new synth before then keeps every tune's timing that of a fresh one.
+    void renew()
+    {
+        if (synth)
+            delete_fluid_synth(synth);
         synth = new_fluid_synth(settings);
         fluid_synth_add_sfont(synth, font.sfont());
+        frames = 0;
     }
 
     // The presets the note-ons of the file sound with, as FluidSynth's player plays it from a
     // synth just reset.
     std::vector<Instrument> play(std::string_view bytes)
     {
+        if (frames > kRenewAfterFrames)
+            renew();
         fluid_synth_system_reset(synth);
         font.sounded.clear();
         fluid_player_t* player = new_fluid_player(synth);
@@ -159,9 +175,11 @@ struct Synth {
         constexpr int kFrames = 4096;
         constexpr int kMostFrames = kSampleRate * 2;
         static float left[kFrames], right[kFrames];
-        for (int frames = 0; frames < kMostFrames && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
-             frames += kFrames)
+        for (int played = 0; played < kMostFrames && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
+             played += kFrames) {
             fluid_synth_write_float(synth, kFrames, left, 0, 1, right, 0, 1);
+            frames += kFrames;
+        }
         fluid_player_stop(player);
         delete_fluid_player(player);
         return font.sounded;
@@ -170,6 +188,8 @@ struct Synth {
     fluid_settings_t* settings = new_fluid_settings();
     RecordingSoundfont font;
     fluid_synth_t* synth = nullptr;
+    std::uint64_t frames = 0; // rendered by this synth
+    static constexpr std::uint64_t kRenewAfterFrames = std::uint64_t{1} << 31;
 };
 
 } // namespace
