@@ -62,8 +62,8 @@ test-sanitized: fuzz-configure
 fuzz-build: fuzz-configure
 	@cmake --build $(FUZZ_BUILD) --target fuzzers -j$(JOBS)
 
-# Every fuzz target (or those FUZZ_TARGETS names) for FUZZ_SECONDS, side by side; what they learn
-# and find stays in $(FUZZ_BUILD)/fuzzing/.
+# Every fuzz target (or those FUZZ_TARGETS names) for FUZZ_SECONDS, side by side, each in fresh
+# processes of FUZZ_CHUNK_SECONDS; what they learn and find stays in $(FUZZ_BUILD)/fuzzing/.
 fuzz: fuzz-build
 	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_BUILD)/fuzzing $(FUZZ_TARGETS)
 
