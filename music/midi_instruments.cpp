@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,6 +13,10 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr int kPercussionChannel = 9;
+// The controllers that decide which preset a note sounds with.
+constexpr std::uint8_t kBankSelect = 0;
+constexpr std::uint8_t kLegatoPedal = 68;
+constexpr std::uint8_t kMonoMode = 126;
 
 // Reads a file's bytes front to back; every read past the end fails.
 class Reader {
@@ -137,7 +142,8 @@ void readTrack(std::span<const char> track, std::vector<ChannelEvent>& events)
         // The synth refuses an event whose data run past 127, so such an event changes nothing.
         if (*first > 0x7F || second > 0x7F)
             continue;
-        if (kind == 0xC0 || kind == 0x90 || (kind == 0xB0 && *first == 0))
+        const bool controlsPreset = *first == kBankSelect || *first == kLegatoPedal || *first == kMonoMode;
+        if (kind == 0xC0 || kind == 0x90 || kind == 0x80 || (kind == 0xB0 && controlsPreset))
             events.push_back({tick, status, *first, second});
     }
 }
@@ -168,25 +174,44 @@ std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
     std::stable_sort(events.begin(), events.end(),
                      [](const ChannelEvent& a, const ChannelEvent& b) { return a.tick < b.tick; });
     // A bank select only sets the bank the next program change takes its preset from: the synth
-    // chooses a channel's preset at the program change, and its notes sound with that one.
-    std::array<int, kChannels> bank{};
-    std::array<Instrument, kChannels> sounding{};
-    bank[kPercussionChannel] = kDrumBank;
-    sounding[kPercussionChannel].bank = kDrumBank;
+    // chooses a channel's preset at the program change, and its notes sound with that one. A
+    // channel playing mono (mono mode, or the legato pedal down) sounds a note still held again
+    // when the last one is let go, with the preset of that moment; once a channel has asked for
+    // either, the scan counts it as mono from then on rather than follow the synth's modes.
+    struct Channel {
+        int bank = 0;
+        Instrument sounding;
+        std::bitset<128> held;
+        bool mayPlayMono = false;
+    };
+    std::array<Channel, kChannels> channels{};
+    channels[kPercussionChannel].bank = kDrumBank;
+    channels[kPercussionChannel].sounding.bank = kDrumBank;
     std::set<Instrument> played;
     for (const ChannelEvent& e : events) {
-        const auto channel = static_cast<std::size_t>(e.status & 0x0F);
+        Channel& channel = channels[e.status & 0x0F];
+        const bool isPercussion = (e.status & 0x0F) == kPercussionChannel;
         switch (e.status & 0xF0) {
         case 0xB0:
-            if (channel != kPercussionChannel)
-                bank[channel] = e.second;
+            if (e.first == kBankSelect && !isPercussion)
+                channel.bank = e.second;
+            else if (e.first == kMonoMode || (e.first == kLegatoPedal && e.second >= 64))
+                channel.mayPlayMono = true;
             break;
         case 0xC0:
-            sounding[channel] = {bank[channel], e.first};
+            channel.sounding = {channel.bank, e.first};
             break;
+        case 0x90:
+            if (e.second > 0) {
+                played.insert(channel.sounding);
+                channel.held.set(e.first);
+                break;
+            }
+            [[fallthrough]]; // velocity 0: a note-off
         default:
-            if (e.second > 0)
-                played.insert(sounding[channel]);
+            channel.held.reset(e.first);
+            if (channel.mayPlayMono && channel.held.any())
+                played.insert(channel.sounding);
         }
     }
     return played;

@@ -19,8 +19,9 @@ constexpr int kDrumBank = 128;
 
 // The instruments a standard MIDI file sounds notes with: each channel's preset at every note-on,
 // as its last program change chose it (from the bank controller 0 had selected then; the
-// percussion channel always from the drum bank). A file that
-// breaks off or is no MIDI gives what was found before the break.
+// percussion channel always from the drum bank), and at every note-off that lets a channel playing
+// mono sound a held note again. A file that breaks off or is no MIDI gives what was found before
+// the break.
 std::set<Instrument> instrumentsPlayed(std::span<const char> midi);
 
 } // namespace zorrimo
