@@ -154,6 +154,39 @@ TEST_F(Commands, EveryCloseRequestActsAsStoppen)
     }
 }
 
+// The end of an X11 session: the session manager's "die" reaches Qt as a quit of the application,
+// which closes every window first and goes on only if all of them close. The game screen takes
+// its close as "Stoppen", and the end screen, which refuses every close, holds the program until
+// its own timer ends it.
+TEST(SessionEnd, ShowsTheEndScreenAndLeavesTheEndToIt)
+{
+    struct EndScreen : QWidget {
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    struct Ends final : SideScreens {
+        QWidget* showHelp() override { return nullptr; }
+        QWidget* showInfo() override { return nullptr; }
+        QWidget* showIntro() override { return nullptr; }
+        QWidget* showEnd() override
+        {
+            end.show();
+            return &end;
+        }
+        EndScreen end;
+    } ends;
+    GameScreen game;
+    game.form->show();
+    game.form->Form_Load();
+    game.form->setSideScreens(&ends);
+
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+
+    EXPECT_FALSE(quit.isAccepted()) << "the program ended at once";
+    EXPECT_TRUE(ends.end.isVisible());
+    EXPECT_FALSE(game.form->isVisible());
+}
+
 // Once "Stoppen" has run, a late close request finds the screen going: no second end screen.
 TEST_F(Commands, ACloseAfterStoppenShowsNoSecondEndScreen)
 {
