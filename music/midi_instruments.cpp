@@ -189,14 +189,21 @@ std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
     channels[kPercussionChannel].sounding.bank = kDrumBank;
     std::set<Instrument> played;
     for (const ChannelEvent& e : events) {
-        Channel& channel = channels[e.status & 0x0F];
-        const bool isPercussion = (e.status & 0x0F) == kPercussionChannel;
+        const int number = e.status & 0x0F;
+        Channel& channel = channels[number];
         switch (e.status & 0xF0) {
         case 0xB0:
-            if (e.first == kBankSelect && !isPercussion)
+            if (e.first == kBankSelect && number != kPercussionChannel) {
                 channel.bank = e.second;
-            else if (e.first == kMonoMode || (e.first == kLegatoPedal && e.second >= 64))
+            } else if (e.first == kLegatoPedal && e.second >= 64) {
                 channel.mayPlayMono = true;
+            } else if (e.first == kMonoMode) {
+                // Sent to a basic channel, mono mode takes as many channels from there as its
+                // value says, 0 for all the rest.
+                const int last = e.second == 0 ? kChannels - 1 : std::min(kChannels - 1, number + e.second - 1);
+                for (int c = number; c <= last; ++c)
+                    channels[c].mayPlayMono = true;
+            }
             break;
         case 0xC0:
             channel.sounding = {channel.bank, e.first};
