@@ -33,6 +33,8 @@ class OnSway(GameTest):
         node = wait_for("the intro on sway", intro)
         self.assertEqual(node["app_id"], "zorrimo")
         place = compositor.content(node)
+        # sway lists the window with its first frame, which may still be on its way to the screen.
+        wait_for("the intro drawn", lambda: len(compositor.colours(place)) > 10)
         compositor.screenshot("sway-intro")
         self.assertLess(place[2], SCREEN_WIDTH, "the intro fills the screen")
         for got, wanted in zip(centre(place), (SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2)):
