@@ -13,9 +13,12 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr int kPercussionChannel = 9;
-// The controllers that decide which preset a note sounds with.
+// The controllers that decide which preset a note sounds with: the bank, the legato pedal, and
+// the mode messages (omni off and on, mono and poly) that set the channels' modes and which
+// channels listen at all.
 constexpr std::uint8_t kBankSelect = 0;
 constexpr std::uint8_t kLegatoPedal = 68;
+constexpr std::uint8_t kFirstModeMessage = 124;
 constexpr std::uint8_t kMonoMode = 126;
 
 // Reads a file's bytes front to back; every read past the end fails.
@@ -142,7 +145,7 @@ void readTrack(std::span<const char> track, std::vector<ChannelEvent>& events)
         // The synth refuses an event whose data run past 127, so such an event changes nothing.
         if (*first > 0x7F || second > 0x7F)
             continue;
-        const bool controlsPreset = *first == kBankSelect || *first == kLegatoPedal || *first == kMonoMode;
+        const bool controlsPreset = *first == kBankSelect || *first == kLegatoPedal || *first >= kFirstModeMessage;
         if (kind == 0xC0 || kind == 0x90 || kind == 0x80 || (kind == 0xB0 && controlsPreset))
             events.push_back({tick, status, *first, second});
     }
@@ -176,41 +179,53 @@ std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
     // A bank select only sets the bank the next program change takes its preset from: the synth
     // chooses a channel's preset at the program change, and its notes sound with that one. A
     // channel playing mono (mono mode, or the legato pedal down) sounds a note still held again
-    // when the last one is let go, with the preset of that moment; once a channel has asked for
-    // either, the scan counts it as mono from then on rather than follow the synth's modes.
+    // when the last one is let go, with the preset of that moment. Mode messages sent to a basic
+    // channel may also leave channels out of every group, deaf to bank selects and program changes
+    // until a later one takes them in again. Rather than follow the synth's modes, the scan counts
+    // a channel as mono once it has asked for mono mode or the legato pedal, and after the first
+    // mode message it keeps every bank and preset a channel has been given as one it may still use.
     struct Channel {
-        int bank = 0;
-        Instrument sounding;
+        std::set<int> banks{0};
+        std::set<Instrument> sounding{Instrument{}};
         std::bitset<128> held;
         bool mayPlayMono = false;
     };
     std::array<Channel, kChannels> channels{};
-    channels[kPercussionChannel].bank = kDrumBank;
-    channels[kPercussionChannel].sounding.bank = kDrumBank;
+    channels[kPercussionChannel].banks = {kDrumBank};
+    channels[kPercussionChannel].sounding = {Instrument{kDrumBank, 0}};
+    bool modesChanged = false;
     std::set<Instrument> played;
     for (const ChannelEvent& e : events) {
         const int number = e.status & 0x0F;
         Channel& channel = channels[number];
         switch (e.status & 0xF0) {
         case 0xB0:
-            if (e.first == kBankSelect && number != kPercussionChannel) {
-                channel.bank = e.second;
-            } else if (e.first == kLegatoPedal && e.second >= 64) {
-                channel.mayPlayMono = true;
-            } else if (e.first == kMonoMode) {
+            if (e.first == kBankSelect) {
+                if (number == kPercussionChannel)
+                    break;
+                if (!modesChanged)
+                    channel.banks.clear();
+                channel.banks.insert(e.second);
+            } else if (e.first == kLegatoPedal) {
+                channel.mayPlayMono = channel.mayPlayMono || e.second >= 64;
+            } else {
+                modesChanged = true;
                 // Sent to a basic channel, mono mode takes as many channels from there as its
                 // value says, 0 for all the rest.
                 const int last = e.second == 0 ? kChannels - 1 : std::min(kChannels - 1, number + e.second - 1);
-                for (int c = number; c <= last; ++c)
+                for (int c = number; e.first == kMonoMode && c <= last; ++c)
                     channels[c].mayPlayMono = true;
             }
             break;
         case 0xC0:
-            channel.sounding = {channel.bank, e.first};
+            if (!modesChanged)
+                channel.sounding.clear();
+            for (int bank : channel.banks)
+                channel.sounding.insert({bank, e.first});
             break;
         case 0x90:
             if (e.second > 0) {
-                played.insert(channel.sounding);
+                played.insert(channel.sounding.begin(), channel.sounding.end());
                 channel.held.set(e.first);
                 break;
             }
@@ -218,7 +233,7 @@ std::set<Instrument> instrumentsPlayed(std::span<const char> midi)
         default:
             channel.held.reset(e.first);
             if (channel.mayPlayMono && channel.held.any())
-                played.insert(channel.sounding);
+                played.insert(channel.sounding.begin(), channel.sounding.end());
         }
     }
     return played;

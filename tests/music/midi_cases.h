@@ -60,6 +60,12 @@ inline const std::vector<MidiCase> kMidiCases = {
       {1, {0xC4, 6}},
       {1, {0x84, 62, 0}}},
      {{0, 0}, {0, 5}}},
+    // Found by fuzzing against FluidSynth's own player: after mono mode on the basic channel for
+    // two channels, channel 4 is in no group and deaf to its program change; mono mode for all
+    // channels takes it in again, with the preset it had.
+    {"a channel out of every group ignores program changes: its earlier presets may still sound",
+     {{0, {0xB0, 126, 2}}, {0, {0xC3, 7}}, {1, {0xB0, 126, 0}}, {1, {0x93, 60, 100}}},
+     {{0, 0}, {0, 7}}},
     {"a channel playing poly sounds nothing at a note-off, nor one with no other note held",
      {{0, {0x90, 60, 100}},
       {0, {0x90, 62, 100}},
