@@ -45,6 +45,7 @@ public:
     void RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion);
 
     void setSlideObserver(SlideObserver* observer) { observer_ = observer; }
+    // A seam for the tests: which cells the last turn chose as its slots, and the edge flags.
     const RotatieState& state() const { return state_; }
 
 private:

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "accessible_factory.h"
+#include "board_layout.h"
 #include "cell_accessible.h"
 #include "colour_value.h"
 #include "control_colours.h"
@@ -18,7 +19,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kCellTwips = 540;
 constexpr double kCellPointSize = 20.25;
 constexpr int kBorderWidth = 1; // a single line
 
@@ -45,7 +45,7 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
 
     setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
     setText(QStringLiteral("0"));
-    setTwipsGeometry(0, 0, kCellTwips, kCellTwips);
+    setTwipsGeometry(0, 0, kCellSize, kCellSize);
     // Label 0 only holds N and is never shown: it keeps the default back colour. The cell paints
     // its own square, since the widget may reach a device pixel past it.
     if (index != 0)

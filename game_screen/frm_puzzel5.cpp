@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "board_layout.h"
 #include "colour_value.h"
 #include "control_colours.h"
 #include "difficulty_caption.h"
@@ -42,16 +43,11 @@ std::optional<double> numberOf(const QVariant& value)
     return ok ? std::optional(number) : std::nullopt;
 }
 
-std::optional<int> boardSizeOf(const QVariant& value)
+// A size held as a number or as any text that reads as one: "7", " 7", "7.0".
+std::optional<int> boardSizeOfValue(const QVariant& value)
 {
     const std::optional<double> number = numberOf(value);
-    if (!number)
-        return std::nullopt;
-    for (int n = 3; n <= 10; ++n) {
-        if (*number == n)
-            return n;
-    }
-    return std::nullopt;
+    return number ? boardSizeOf(*number) : std::nullopt;
 }
 
 } // namespace
@@ -154,9 +150,9 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     connect(Timer1, &QTimer::timeout, this, &frmPuzzel5::Timer1_Timer);
 }
 
-std::optional<int> frmPuzzel5::boardSize() const { return boardSizeOf(Grootte); }
+std::optional<int> frmPuzzel5::boardSize() const { return boardSizeOfValue(Grootte); }
 
-std::optional<int> frmPuzzel5::boardSizeOnLabelZero() const { return boardSizeOf(lblVakje(0)->text()); }
+std::optional<int> frmPuzzel5::boardSizeOnLabelZero() const { return boardSizeOfValue(lblVakje(0)->text()); }
 
 // The menu writes the caption and an open takes only a number, so it always holds a difficulty.
 Difficulty frmPuzzel5::difficulty() const

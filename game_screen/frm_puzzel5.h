@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "board_layout.h"
 #include "control_array.h"
 #include "difficulty.h"
 #include "folders.h"
@@ -119,7 +120,7 @@ public:
     QAction* mnuMoeilijkheidsgraad = nullptr;
     ControlArray<QAction, 0, 1> mnuMoeilijkheid;
     QAction* mnuNiveau0 = nullptr;
-    ControlArray<QAction, 1, 8> mnuNiveau;
+    ControlArray<QAction, 1, kLevelItems> mnuNiveau;
     QAction* tussenlijn2 = nullptr;
     QAction* mnuOpslaan = nullptr;
     QAction* mnuOpenen = nullptr;

@@ -1,5 +1,6 @@
 #include "frm_help.h"
 
+#include "board_layout.h"
 #include "click_label.h"
 #include "colour_value.h"
 #include "device_pixel_style.h"
@@ -20,8 +21,6 @@
 namespace zorrimo {
 
 namespace {
-
-constexpr int kCellSize = 540;
 
 struct CellPlace {
     int number; // lblVakje<number>
