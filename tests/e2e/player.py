@@ -22,6 +22,7 @@ HELP_TITLE = "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL"
 INFO_TITLE = "KAVLUN - Uw partner in educatieve software"
 END_TITLE = "PLIMOSA"
 SAVE_TITLE = "FLADOOR : een berichtje"
+INTRO_TITLE_LINES = {"Plimosa", "Puzzels", "Zorrimo"}
 
 # X numbers its buttons 1 left, 2 middle, 3 right.
 X_BUTTON = {"left": 1, "middle": 2, "right": 3}
@@ -149,9 +150,9 @@ class Game:
 
     @staticmethod
     def is_intro(window):
-        # The intro has no caption; it is the panel that names the game.
-        return window.name == "" and any(n.getRole() == pyatspi.ROLE_LABEL and n.name == "Zorrimo"
-                                         for n in walk(window))
+        # The intro is the panel that names the game, whatever name Qt gives the untitled window
+        # (none before Qt 6.11, the program's name since).
+        return INTRO_TITLE_LINES <= {n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL}
 
     # --- what a window shows ---------------------------------------------------------------
     @staticmethod
