@@ -63,7 +63,9 @@ class Game:
     """A copy of the staged program in a folder of its own (so it has its own Data/), started
     there the way a player starts it."""
 
-    def __init__(self):
+    def __init__(self, environment=None):
+        """environment: variables to set for the program (None takes one away), e.g. a desktop's
+        colour scheme."""
         if not STAGE or not os.path.isfile(os.path.join(STAGE, "zorrimo")):
             raise RuntimeError(f"ZORRIMO_STAGE must name the staged program folder, not '{STAGE}'")
         self.folder = tempfile.mkdtemp(prefix="zorrimo-e2e-")
@@ -71,15 +73,22 @@ class Game:
         # A game saved while playing the staged copy by hand must not leak into a test.
         if os.path.exists(self.save_file):
             os.remove(self.save_file)
-        self._start([os.path.join(self.folder, "zorrimo")], os.path.join(self.folder, "game.log"))
+        variables = dict(os.environ)
+        for name, value in (environment or {}).items():
+            if value is None:
+                variables.pop(name, None)
+            else:
+                variables[name] = value
+        self._start([os.path.join(self.folder, "zorrimo")], os.path.join(self.folder, "game.log"), variables)
 
     # --- lifetime --------------------------------------------------------------------------
-    def _start(self, command, log_path):
+    def _start(self, command, log_path, environment=None):
         """Starts the program inside self.folder, its output going to log_path."""
         self.log_path = log_path
         with open(log_path, "w") as log:
             self.started = time.monotonic()
-            self.process = subprocess.Popen(command, cwd=self.folder, stdout=log, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen(command, cwd=self.folder, stdout=log, stderr=subprocess.STDOUT,
+                                            env=environment)
         self._app = None
         self._labels = None
 
