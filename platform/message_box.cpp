@@ -1,14 +1,62 @@
 #include "message_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace zorrimo {
 
+namespace {
+
+// The room of the buttons and margins on either side of a title bar's title: up to three
+// buttons a side, since desktops such as GNOME keep the title centred.
+constexpr int kTitleBarButtonsRoom = 2 * 3 * 32;
+
+// Desktops cut a title that does not fit the box's width, and their title fonts are bold and often
+// wider and larger than the program's own. A generous estimate of the width a title bar needs.
+int titleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 11.0) * 1.2);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtonsRoom;
+}
+
+// A box that grows as wide as its title needs, about its middle. The box sizes and places itself
+// as it is shown, before it reaches the screen; only its width changes, so its text and button
+// stay as they were.
+class TitledMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        int needed = titleBarWidth(windowTitle());
+        if (const QScreen* place = screen())
+            needed = std::min(needed, place->availableGeometry().width());
+        if (width() >= needed)
+            return;
+        const bool placedByQt = !testAttribute(Qt::WA_Moved);
+        const QPoint frame = frameGeometry().topLeft();
+        const int growth = needed - width();
+        setFixedWidth(needed);
+        move(frame.x() - growth / 2, frame.y());
+        // Still placed by Qt, not by hand: shown again, it is centred again.
+        setAttribute(Qt::WA_Moved, !placedByQt);
+    }
+};
+
+} // namespace
+
 QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"),
+    auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"),
                                 QMessageBox::Ok, parent);
     box->setObjectName("berichtVenster");
     box->setTextFormat(Qt::PlainText);
