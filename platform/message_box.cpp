@@ -57,7 +57,7 @@ protected:
 QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& text)
 {
     auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"),
-                                QMessageBox::Ok, parent);
+                                     QMessageBox::Ok, parent);
     box->setObjectName("berichtVenster");
     box->setTextFormat(Qt::PlainText);
     // No icon anywhere in the box, not even the theme's on the button.

@@ -12,8 +12,9 @@ namespace {
 bool isGnome(const QByteArray& currentDesktop)
 {
     const QList<QByteArray> names = currentDesktop.split(':');
-    return std::any_of(names.begin(), names.end(),
-                       [](const QByteArray& name) { return name.compare("GNOME", Qt::CaseInsensitive) == 0; });
+    return std::any_of(names.begin(), names.end(), [](const QByteArray& name) {
+        return name.compare("GNOME", Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace

@@ -39,8 +39,9 @@ TEST(QtDrawsTitleBar, OnlyForNativeWaylandWindowsOnGnome)
         bool drawnByQt;
     };
     const TitleBarCase cases[] = {
-        {"wayland", "GNOME", true},         {"wayland-egl", "ubuntu:GNOME", true}, {"xcb", "GNOME", false},
-        {"wayland", "KDE", false},          {"wayland", "sway", false},            {"wayland", "", false},
+        {"wayland", "GNOME", true},    {"wayland-egl", "ubuntu:GNOME", true},
+        {"xcb", "GNOME", false},       {"wayland", "KDE", false},
+        {"wayland", "sway", false},    {"wayland", "", false},
         {"offscreen", "GNOME", false},
     };
     for (const TitleBarCase& c : cases) {
