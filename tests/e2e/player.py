@@ -27,6 +27,11 @@ INTRO_TITLE_LINES = {"Plimosa", "Puzzels", "Zorrimo"}
 # X numbers its buttons 1 left, 2 middle, 3 right.
 X_BUTTON = {"left": 1, "middle": 2, "right": 3}
 
+# The function keys by their X key codes (evdev's numbers plus 8, as Xvfb and XWayland have them).
+# Asked for F10 by name, xdotool pressed Alt with it under xkb-data 2.48, whose key map lists Alt on
+# one of F10's levels; by key code it sends the key alone.
+KEY_CODES = {**{f"F{n}": str(66 + n) for n in range(1, 11)}, "F11": "95", "F12": "96"}
+
 # The intro's 3 s, the program's start and the accessibility bus together, on a busy machine.
 START_TIMEOUT = 30.0
 
@@ -312,8 +317,9 @@ class Game:
     @staticmethod
     def key(*keys):
         """Real X key presses, one after another, to the window that has the keyboard ("Right",
-        "shift+space", "F10", ...)."""
-        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+        "shift+space", "F10", ...). Function keys go by their key codes."""
+        by_code = ["+".join(KEY_CODES.get(part, part) for part in key.split("+")) for key in keys]
+        subprocess.run(["xdotool", "key", "--delay", "80", *by_code], check=True)
 
     def focused_cell(self):
         """The index of the cell that has the focus, or None."""
