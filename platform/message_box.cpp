@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMessageBox>
@@ -26,9 +27,10 @@ int titleBarWidth(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtonsRoom;
 }
 
-// A box that grows as wide as its title needs, about its middle. The box sizes and places itself
-// as it is shown, before it reaches the screen; only its width changes, so its text and button
-// stay as they were.
+// A box that grows as wide as its title needs. The box sizes and places itself as it is shown,
+// before it reaches the screen: it then grows about its middle. It sizes itself again on later
+// layout requests (a change of fonts or style, the first focus): it then grows back to the right,
+// where it was. Only its width changes, so its text and button stay as they were.
 class TitledMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -37,6 +39,22 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        widenForTitle(Growth::AboutTheMiddle);
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            widenForTitle(Growth::ToTheRight);
+        return handled;
+    }
+
+private:
+    enum class Growth { AboutTheMiddle, ToTheRight };
+
+    void widenForTitle(Growth growth)
+    {
         int needed = titleBarWidth(windowTitle());
         if (const QScreen* place = screen())
             needed = std::min(needed, place->availableGeometry().width());
@@ -44,11 +62,16 @@ protected:
             return;
         const bool placedByQt = !testAttribute(Qt::WA_Moved);
         const QPoint frame = frameGeometry().topLeft();
-        const int growth = needed - width();
-        setFixedWidth(needed);
-        move(frame.x() - growth / 2, frame.y());
-        // Still placed by Qt, not by hand: shown again, it is centred again.
-        setAttribute(Qt::WA_Moved, !placedByQt);
+        const int added = needed - width();
+        // The largest width first: an X window manager keeps a window at the size it last allowed,
+        // and with a least width above the largest it allowed the old one.
+        setMaximumWidth(needed);
+        setMinimumWidth(needed);
+        if (growth == Growth::AboutTheMiddle) {
+            move(frame.x() - added / 2, frame.y());
+            // Still placed by Qt, not by hand: shown again, it is centred again.
+            setAttribute(Qt::WA_Moved, !placedByQt);
+        }
     }
 };
 
