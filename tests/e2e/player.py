@@ -119,10 +119,13 @@ class Game:
 
     # --- windows ---------------------------------------------------------------------------
     def application(self):
+        # Qt's GTK platform theme (which Qt loads by itself on GNOME) starts GTK's accessibility
+        # bridge in the program too, which lists the program a second time, without its windows.
         if self._app is None:
             desktop = pyatspi.Registry.getDesktop(0)
             self._app = next((app for app in children(desktop)
-                              if app.get_process_id() == self.process.pid), None)
+                              if app.get_process_id() == self.process.pid and app.get_toolkit_name() == "Qt"),
+                             None)
         return self._app
 
     def windows(self):

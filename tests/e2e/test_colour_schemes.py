@@ -55,9 +55,7 @@ GNOME_PREFER_DARK = """[org/gnome/desktop/interface]
 color-scheme='prefer-dark'
 """
 
-# Qt's GTK platform theme starts GTK's own accessibility bridge too, which lists the program a
-# second time, without its windows.
-GTK = {"QT_QPA_PLATFORMTHEME": "gtk3", "NO_AT_BRIDGE": "1"}
+GTK = {"QT_QPA_PLATFORMTHEME": "gtk3"}
 NO_DESKTOP = {"QT_QPA_PLATFORMTHEME": None, "GTK_THEME": None, "XDG_CURRENT_DESKTOP": None,
               "KDE_SESSION_VERSION": None, "KDE_FULL_SESSION": None}
 
@@ -73,8 +71,7 @@ def gnome_session(config):
     os.makedirs(os.path.join(config, "glib-2.0", "settings"))
     with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as f:
         f.write(GNOME_PREFER_DARK)
-    return {"XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEND": "keyfile", "XDG_CONFIG_HOME": config,
-            "NO_AT_BRIDGE": "1"}
+    return {"XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEND": "keyfile", "XDG_CONFIG_HOME": config}
 
 
 def menu_place(items):
