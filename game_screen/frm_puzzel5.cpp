@@ -13,6 +13,7 @@
 #include "difficulty_caption.h"
 #include "form_font.h"
 #include "keyboard_cursor.h"
+#include "light_palette.h"
 #include "media_player.h"
 #include "random_source.h"
 #include "rotatie.h"
@@ -68,8 +69,10 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     buildMenu();
     layout->setMenuBar(menuBar);
 
-    // Every position is counted from the top-left of the client area, below the menu bar.
+    // Every position is counted from the top-left of the client area, below the menu bar. The
+    // menu bar follows the desktop's colour scheme; the client area keeps the light palette.
     auto* clientArea = named(new QWidget(this), "clientArea");
+    keepLightPalette(clientArea);
     setBackColour(clientArea, colours::kPeach);
     clientArea->setFont(formFont(QStringLiteral("Arial"), 12));
     layout->addWidget(clientArea);
