@@ -13,6 +13,7 @@
 #include "folders.h"
 #include "qt_cell_labels.h"
 #include "shape_control.h"
+#include "spoken_text.h"
 #include "stretched_picture.h"
 #include "turn_direction.h"
 #include "twips_placed.h"
@@ -31,6 +32,7 @@ class RandomSource;
 class Rotatie;
 class SideScreens;
 class SlidePainter;
+class SpokenNotice;
 
 using TwipsLabel = TwipsPlaced<QLabel>;
 
@@ -156,12 +158,16 @@ private:
     void unload();
     void standIn(QWidget* (SideScreens::*show)());
     void pressCell(int index, TurnDirection direction, PressedBy by);
+    bool inOrder(int n) const;
+    std::vector<TurnedCell> turnedCells() const;
+    void sayBoard();
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};
     std::unique_ptr<Rotatie> rotatie_;
     std::unique_ptr<SlidePainter> slidePainter_;
     std::unique_ptr<KeyboardCursor> cursor_;
+    SpokenNotice* notice_ = nullptr;
     SideScreens* sideScreens_ = nullptr;
     QString programFolder_;
     SaveFolder saveFolder_;

@@ -1,0 +1,136 @@
+"""A blind player's game, heard through the real screen reader: Orca in Dutch, driven with real key
+presses (and one mouse click, for a player with some sight), each step checked on what Orca says,
+read back from speech-dispatcher (tests/e2e/screen_reader.py). Prints a table of each step, what
+Orca said and the time from the key to the words."""
+
+import sys
+import time
+import unittest
+
+from atspi_tree import wait_for
+from game_test import GameTest
+from player import HELP_TITLE, board_lines
+from screen_reader import ScreenReader
+from turns import in_order, turned
+
+# Orca speaks within half a second; a busy machine gets more before a step fails.
+HEARD_WITHIN = 10.0
+
+# A 3 x 3 beginner board one left turn at cell 5 from won: 1 2 3 / 4 8 5 / 7 9 6.
+ALMOST_WON = turned(in_order(3), 3, 5, "right", expert=False)
+WON = "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 2 )"
+
+# How many items the menu has, at most, on one level.
+MENU_ITEMS = 11
+
+
+# What Orca says of a key itself.
+KEY_ECHOES = {"F10", "return", "spatie", "r", "Right", "Down"}
+
+
+def menu(*path):
+    """The way to a menu item with keys: F10, Down to the item, then Right into its submenu and Down
+    to the item there."""
+    return ("menu", path)
+
+
+# What the player does, and what Orca must say after it (None: no cell is said).
+STEPS = [
+    ("the saved game opened", menu("Vorig spel openen"),
+     "Het opgeslagen spel uit een vorige beurt is geopend !"),
+    ("the message closed", ("Return",), "Vakje 1: 1, op zijn plaats"),
+    ("cursor right", ("Right",), "Vakje 2: 2, op zijn plaats"),
+    ("cursor down", ("Down",), "Vakje 5: 8"),
+    ("cursor right to the edge", ("Right",), "Vakje 6: 5"),
+    ("cursor against the edge", ("Right",), None),
+    ("back to cell 5", ("Left",), "Vakje 5: 8"),
+    ("turn right with R", ("r",), "Gedraaid: 9, 8, 6 en 5."),
+    ("turn left with the mouse", ("click", 5), "Gedraaid: 8, 5, 9 en 6."),
+    ("the winning turn with Space", ("space",), f"Gedraaid: 5, 6, 8 en 9. 5, 6, 8 en 9 staan op hun plaats. {WON}"),
+    ("Niveau, 4 x 4 vakjes", menu("Niveau", "3 x 3 vakjes", "4 x 4 vakjes"),
+     "Speelveld van 4 bij 4 vakjes, beginneling."),
+    ("Muziek aan / uit", menu("Muziek aan / uit"), "Muziek uit."),
+    ("Hulp bij dit spel", menu("Hulp bij dit spel"), HELP_TITLE),
+    ("a step of the guided example with Space", ("space",),
+     "Het 'vierkantje' draait. Vakje 1 werd verplaatst. Klik nog eens op vakje 1."),
+]
+
+
+class HeardThroughOrca(GameTest):
+    def new_game(self):
+        # Orca listens before the game starts, as on a player's desktop.
+        self.reader = ScreenReader()
+        self.addCleanup(self.reader.close)
+        return super().new_game()
+
+    def act(self, action):
+        """Does the step; gives the moment its last key or click went out."""
+        game = self.game
+        if action[0] == "menu":
+            # As a listener does: F10, then each key once Orca has said where it went.
+            self.heard_after(self.press("F10"), "Menu : dit spel gebruiken")
+            for opener, caption in zip(("Down", "Right", "Down"), action[1]):
+                self.walk_to(opener, caption)
+            action = ("Return",)
+        if action[0] == "click":
+            node = game.cell_nodes()[action[1]]
+            moment = time.monotonic()
+            game.click_on(node)
+            return moment
+        return self.press(*action)
+
+    def press(self, *keys):
+        """Presses the keys; gives the moment the last one went out."""
+        if len(keys) > 1:
+            self.game.key(*keys[:-1])
+        moment = time.monotonic()
+        self.game.key(keys[-1])
+        return moment
+
+    def walk_to(self, key, caption):
+        """Presses the key until Orca names the menu item."""
+        for _ in range(MENU_ITEMS):
+            moment = self.press(key)
+            _, said = self.heard_after(moment, "")
+            if said.startswith(caption):
+                return
+            key = "Down"
+        raise AssertionError(f"the menu item '{caption}' was never said")
+
+    def heard_after(self, moment, expected):
+        """The first utterance since the moment that holds the expected words: (seconds, text)."""
+        def heard():
+            return next(((at - moment, text) for at, text in self.reader.utterances()
+                         if at >= moment and expected in text and text.strip() not in KEY_ECHOES), None)
+        return wait_for(lambda: f"Orca to say '{expected}'; it said {self.said_since(moment)}", heard,
+                        HEARD_WITHIN)
+
+    def said_since(self, moment):
+        return [text for at, text in self.reader.utterances() if at >= moment]
+
+    def test_a_whole_game_is_heard(self):
+        self.game.write_save(board_lines(3, ALMOST_WON, 0))
+        self.start_game_screen()
+        self.game.wait_for_focused_cell(1)
+        table = []
+        for what, action, expected in STEPS:
+            with self.subTest(step=what):
+                moment = self.act(action)
+                if expected is None:
+                    time.sleep(1.0)
+                    self.assertFalse([text for text in self.said_since(moment) if "Vakje" in text])
+                    delay = None
+                else:
+                    delay, _ = self.heard_after(moment, expected)
+                    time.sleep(0.5)  # what else Orca says of the step
+                table.append((what, delay, " / ".join(self.said_since(moment))))
+        print("\n| step | key to speech | what Orca said |\n|---|---|---|", file=sys.stderr)
+        for what, delay, said in table:
+            print(f"| {what} | {'-' if delay is None else f'{delay:.2f} s'} | {said} |", file=sys.stderr)
+
+        # The banner stays on screen after the win, and is said once, by the turn that won.
+        self.assertEqual(sum(WON in text for _, text in self.reader.utterances()), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
