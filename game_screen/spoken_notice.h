@@ -10,6 +10,8 @@ namespace zorrimo {
 // so each text is given as its name and the notice is shown once more. It paints nothing and
 // lets the mouse through.
 class SpokenNotice final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SpokenNotice(QWidget* parent);
 

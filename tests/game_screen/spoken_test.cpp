@@ -1,7 +1,7 @@
 #include <QAccessibleActionInterface>
+#include <QtTest/QTest>
 #include <functional>
 #include <utility>
-#include <QtTest/QTest>
 
 #include "game_screen_fixture.h"
 #include "spoken_notice.h"
@@ -28,7 +28,13 @@ TEST(SpokenText, SaysEachThingInAShortDutchSentence)
          "Gedraaid: 3, 2, 4 en 6. 2 staat op zijn plaats."},
         {spokenTurn({{"1", true}, {"2", true}, {"4", true}, {"5", true}}),
          "Gedraaid: 1, 2, 4 en 5. 1, 2, 4 en 5 staan op hun plaats."},
-        {spokenTurn({{"1", true}, {"7", false}, {"3", true}, {"9", false}, {"5", false}, {"H", true}, {"2", false},
+        {spokenTurn({{"1", true},
+                     {"7", false},
+                     {"3", true},
+                     {"9", false},
+                     {"5", false},
+                     {"H", true},
+                     {"2", false},
                      {"8", false}}),
          "Gedraaid: 1, 7, 3, 9, 5, 100, 2 en 8. 1, 3 en 100 staan op hun plaats."},
         {spokenBoard(3, true), "Speelveld van 3 bij 3 vakjes, beginneling."},
@@ -91,7 +97,9 @@ TEST_F(SpokenNotices, EveryWayOfPressingSaysTheSameTurnOnce)
             QTest::keyClick(form.get(), Qt::Key_L);
         },
         [&] {
-            QAccessible::queryAccessibleInterface(form->lblVakje(5))->actionInterface()->doAction("Links draaien");
+            QAccessible::queryAccessibleInterface(form->lblVakje(5))
+                ->actionInterface()
+                ->doAction("Links draaien");
         },
     };
     for (const auto& press : presses) {

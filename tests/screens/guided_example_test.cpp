@@ -282,7 +282,8 @@ TEST_F(GuidedExample, AssistiveToolsPlayTheExampleWithTheLeftTurnAction)
             QAccessibleInterface* face = accessibleOf(cell);
             const bool toClick = cell == one;
             // Screen readers speak a label's name, so the name says it all.
-            EXPECT_EQ(face->text(QAccessible::Name), "Vakje " + cell->text() + (toClick ? ", nu aan de beurt" : ""));
+            EXPECT_EQ(face->text(QAccessible::Name),
+                      "Vakje " + cell->text() + (toClick ? ", nu aan de beurt" : ""));
             EXPECT_EQ(face->text(QAccessible::Description), "");
             EXPECT_EQ(face->actionInterface()->actionNames(),
                       toClick ? QStringList{"Links draaien"} : QStringList{});

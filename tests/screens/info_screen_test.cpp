@@ -131,7 +131,8 @@ TEST_P(InfoScreenClose, ShowsTheGameScreenAndUnloadsTheInfo)
     delete form;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, InfoScreenClose, testing::Values("click", "Alt+A", "Enter", "Space", "windowManager"),
+INSTANTIATE_TEST_SUITE_P(Ways, InfoScreenClose,
+                         testing::Values("click", "Alt+A", "Enter", "Space", "windowManager"),
                          [](const auto& info) {
                              return std::string(info.param == std::string("Alt+A") ? "AltA" : info.param);
                          });
