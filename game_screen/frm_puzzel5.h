@@ -141,6 +141,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<SlidePainter> slidePainter_;
     std::unique_ptr<KeyboardCursor> cursor_;
     SpokenNotice* notice_ = nullptr;
+    bool boardToSay_ = true; // not yet active since it was first shown, or shown again
     SideScreens* sideScreens_ = nullptr;
     QString programFolder_;
     SaveFolder saveFolder_;

@@ -25,7 +25,7 @@ MENU_ITEMS = 11
 
 
 # What Orca says of a key itself.
-KEY_ECHOES = {"F10", "return", "spatie", "r", "Right", "Down"}
+KEY_ECHOES = {"F10", "return", "spatie", "r", "tab"}
 
 
 def menu(*path):
@@ -53,6 +53,8 @@ STEPS = [
     ("Hulp bij dit spel", menu("Hulp bij dit spel"), HELP_TITLE),
     ("a step of the guided example with Space", ("space",),
      "Het 'vierkantje' draait. Vakje 1 werd verplaatst. Klik nog eens op vakje 1."),
+    ("Enter on Sluiten, back on the board", ("tab to", "Sluiten", "Return"),
+     "Speelveld van 4 bij 4 vakjes, beginneling."),
 ]
 
 
@@ -72,6 +74,9 @@ class HeardThroughOrca(GameTest):
             for opener, caption in zip(("Down", "Right", "Down"), action[1]):
                 self.walk_to(opener, caption)
             action = ("Return",)
+        if action[0] == "tab to":
+            self.walk_to("Tab", action[1])
+            action = action[2:]
         if action[0] == "click":
             node = game.cell_nodes()[action[1]]
             moment = time.monotonic()
@@ -88,14 +93,14 @@ class HeardThroughOrca(GameTest):
         return moment
 
     def walk_to(self, key, caption):
-        """Presses the key until Orca names the menu item."""
+        """Presses the key, then Down (Tab stays Tab), until Orca names the menu item or button."""
         for _ in range(MENU_ITEMS):
             moment = self.press(key)
             _, said = self.heard_after(moment, "")
             if said.startswith(caption):
                 return
-            key = "Down"
-        raise AssertionError(f"the menu item '{caption}' was never said")
+            key = "Tab" if key == "Tab" else "Down"
+        raise AssertionError(f"'{caption}' was never said")
 
     def heard_after(self, moment, expected):
         """The first utterance since the moment that holds the expected words: (seconds, text)."""

@@ -46,7 +46,7 @@ TEST(SpokenText, SaysEachThingInAShortDutchSentence)
         EXPECT_EQ(c.spoken.toStdString(), c.expected);
 }
 
-// Counts how often the notice appears: a screen reader speaks it each time.
+// Counts how often the notice is shown: a screen reader speaks it each time.
 class Appearances final : public QObject {
 public:
     explicit Appearances(QWidget* notice) { notice->installEventFilter(this); }
