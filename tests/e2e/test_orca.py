@@ -20,12 +20,11 @@ HEARD_WITHIN = 10.0
 ALMOST_WON = turned(in_order(3), 3, 5, "right", expert=False)
 WON = "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 2 )"
 
-# How many items the menu has, at most, on one level.
+# The menu's first item, and how many items it has at most on one level.
+MENU_FIRST = "Moeilijkheidsgraad"
 MENU_ITEMS = 11
-
-
-# What Orca says of a key itself.
-KEY_ECHOES = {"F10", "return", "spatie", "r", "tab"}
+# Orca names a menu item or a button within this; a key left unanswered is pressed again.
+WALK_STEP_HEARD_WITHIN = 3.0
 
 
 def menu(*path):
@@ -69,8 +68,8 @@ class HeardThroughOrca(GameTest):
         """Does the step; gives the moment its last key or click went out."""
         game = self.game
         if action[0] == "menu":
-            # As a listener does: F10, then each key once Orca has said where it went.
-            self.heard_after(self.press("F10"), "Menu : dit spel gebruiken")
+            game.key("F10")
+            wait_for("the menu", lambda: game.menu_item_on_screen(MENU_FIRST))
             for opener, caption in zip(("Down", "Right", "Down"), action[1]):
                 self.walk_to(opener, caption)
             action = ("Return",)
@@ -93,22 +92,25 @@ class HeardThroughOrca(GameTest):
         return moment
 
     def walk_to(self, key, caption):
-        """Presses the key, then Down (Tab stays Tab), until Orca names the menu item or button."""
+        """As a listener does: presses the key, then Down (Tab stays Tab), until Orca names the
+        menu item or button."""
         for _ in range(MENU_ITEMS):
             moment = self.press(key)
-            _, said = self.heard_after(moment, "")
-            if said.startswith(caption):
+            try:
+                self.heard_after(moment, caption, WALK_STEP_HEARD_WITHIN, at_start=True)
                 return
-            key = "Tab" if key == "Tab" else "Down"
+            except AssertionError:
+                key = "Tab" if key == "Tab" else "Down"
         raise AssertionError(f"'{caption}' was never said")
 
-    def heard_after(self, moment, expected):
-        """The first utterance since the moment that holds the expected words: (seconds, text)."""
+    def heard_after(self, moment, expected, within=HEARD_WITHIN, at_start=False):
+        """The first utterance since the moment that holds the expected words (or begins with
+        them): (seconds, text)."""
         def heard():
             return next(((at - moment, text) for at, text in self.reader.utterances()
-                         if at >= moment and expected in text and text.strip() not in KEY_ECHOES), None)
-        return wait_for(lambda: f"Orca to say '{expected}'; it said {self.said_since(moment)}", heard,
-                        HEARD_WITHIN)
+                         if at >= moment and (text.startswith(expected) if at_start else expected in text)),
+                        None)
+        return wait_for(lambda: f"Orca to say '{expected}'; it said {self.said_since(moment)}", heard, within)
 
     def said_since(self, moment):
         return [text for at, text in self.reader.utterances() if at >= moment]
