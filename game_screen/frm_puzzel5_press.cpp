@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QStringList>
 
 #include "frm_puzzel5.h"
 #include "rotatie.h"
@@ -42,13 +43,16 @@ void frmPuzzel5::lblVakje_MouseDown(int index, TurnDirection direction)
     rotatie_->RoteerBlok(direction, *n, index, difficulty(), TurnMotion::Slide);
 
     // Whatever pressed the cell, the ear hears what moved, and the banner when it was won.
-    QString spoken = spokenTurn(turnedCells());
+    QStringList spoken;
+    if (const std::vector<TurnedCell> turned = turnedCells(); !turned.empty())
+        spoken << spokenTurn(turned);
     if (inOrder(*n)) {
         lblGewonnen->setText(wonMessage(*n, mnuMoeilijkheid(0)->isChecked()));
         ToonGewonnen();
-        spoken += u' ' + lblGewonnen->text();
+        spoken << lblGewonnen->text();
     }
-    notice_->say(spoken);
+    if (!spoken.isEmpty())
+        notice_->say(spoken.join(u' '));
 }
 
 bool frmPuzzel5::inOrder(int n) const
