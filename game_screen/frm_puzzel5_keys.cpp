@@ -90,11 +90,13 @@ void frmPuzzel5::hideEvent(QHideEvent* event)
         boardToSay_ = true;
 }
 
-// The board is said once the screen reader has named the window, as the window turns active.
+// The board is said once the screen reader has named the window, as the window turns active. The
+// window manager may hand the screen the keyboard a moment while help or info hides it: not yet.
 void frmPuzzel5::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && std::exchange(boardToSay_, false))
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow() &&
+        std::exchange(boardToSay_, false))
         sayBoard();
 }
 
