@@ -1,7 +1,6 @@
 #include "cell_label.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <optional>
@@ -104,22 +103,6 @@ void CellLabel::paintCaption(QPainter& painter, const QRectF& face) const
 {
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(face, static_cast<int>(alignment()), text());
-}
-
-// Bold means in place, and the description says so to those who cannot see the weight.
-void CellLabel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        describe();
-    TwipsPlaced<QLabel>::changeEvent(event);
-}
-
-void CellLabel::describe()
-{
-    if (index_ == 0)
-        return;
-    const QString cell = QStringLiteral("Vakje %1").arg(index_);
-    setAccessibleDescription(font().bold() ? cell + QStringLiteral(", op zijn plaats") : cell);
 }
 
 } // namespace zorrimo

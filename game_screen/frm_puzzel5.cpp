@@ -18,6 +18,7 @@
 #include "random_source.h"
 #include "rotatie.h"
 #include "slide_painter.h"
+#include "spoken_notice.h"
 #include "text_number.h"
 #include "window_style.h"
 
@@ -77,6 +78,7 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     clientArea->setFont(formFont(QStringLiteral("Arial"), 12));
     layout->addWidget(clientArea);
     buildControls(clientArea);
+    notice_ = new SpokenNotice(clientArea);
 
     slidePainter_ = std::make_unique<SlidePainter>(*clientArea, lblVakje, setup.slideHold);
     rotatie_->setSlideObserver(slidePainter_.get());

@@ -4,6 +4,7 @@
 #include "difficulty_caption.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
+#include "spoken_notice.h"
 
 namespace zorrimo {
 
@@ -20,6 +21,13 @@ void frmPuzzel5::mnuMoeilijkheid_Click(int index)
 
     // The difficulty is chosen once a run.
     mnuMoeilijkheidsgraad->setEnabled(false);
+    sayBoard();
+}
+
+void frmPuzzel5::sayBoard()
+{
+    if (const std::optional<int> n = boardSize())
+        notice_->say(spokenBoard(*n, difficulty() == Difficulty::Beginner));
 }
 
 void frmPuzzel5::showDifficulty()

@@ -79,6 +79,7 @@ void frmPuzzel5::mnuNiveau_Click(int index)
 
     shuffle(n, n * n + 1);
     cursor_->returnToBoard();
+    sayBoard();
 }
 
 void frmPuzzel5::numberCells(int n)

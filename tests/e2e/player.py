@@ -36,14 +36,35 @@ KEY_CODES = {**{f"F{n}": str(66 + n) for n in range(1, 11)}, "F11": "95", "F12":
 START_TIMEOUT = 30.0
 
 
+def is_cell(node):
+    """Whether the node is a board cell: "Vakje 7: 9", or "Vakje 7: 7, op zijn plaats"."""
+    return node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Vakje ") and ": " in node.name
+
+
 def cell_index(node):
-    """The index of a cell, from its description: "Vakje 7" or "Vakje 7, op zijn plaats"."""
-    return int(node.description.split(",")[0].split()[1])
+    """The index of a cell, from its name."""
+    return int(node.name.split(":")[0].split()[1])
+
+
+def cell_caption(node):
+    """What a cell shows, from its name: its number, where the board shows 100 as "H"."""
+    number = node.name.split(": ")[1].split(",")[0]
+    return "H" if number == "100" else number
 
 
 def in_place(node):
     """Whether a cell says it shows its own number (in bold)."""
-    return node.description.endswith(", op zijn plaats")
+    return node.name.endswith(", op zijn plaats")
+
+
+def is_example_cell(node):
+    """Whether the node is a cell of the help screen's example: "Vakje 4", "Vakje 1, nu aan de beurt"."""
+    return node.getRole() == pyatspi.ROLE_LABEL and node.name.split(",")[0].split(" ")[-1].isdigit() \
+        and node.name.startswith("Vakje ")
+
+
+def example_caption(node):
+    return node.name.split(",")[0].split()[1]
 
 
 def board_lines(n, captions, difficulty):
@@ -53,9 +74,9 @@ def board_lines(n, captions, difficulty):
 
 def example_cells(window):
     """The help screen's example cells on screen, row by row from the top: [(caption, enabled, node)]."""
-    cells = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL and n.name.isdigit() and showing(n)]
+    cells = [n for n in walk(window) if is_example_cell(n) and showing(n)]
     cells.sort(key=lambda n: (extents(n)[1], extents(n)[0]))
-    return [(n.name, n.getState().contains(pyatspi.STATE_ENABLED), n) for n in cells]
+    return [(example_caption(n), n.getState().contains(pyatspi.STATE_ENABLED), n) for n in cells]
 
 
 def rows(cells, width=3):
@@ -200,7 +221,7 @@ class Game:
         if self._labels is None:
             cells, others = {}, []
             for node in walk(self.game_screen(), prune=(pyatspi.ROLE_MENU_BAR,)):
-                if node.getRole() == pyatspi.ROLE_LABEL and node.description.startswith("Vakje "):
+                if is_cell(node):
                     cells[cell_index(node)] = node
                 elif node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_ALERT):
                     others.append(node)
@@ -224,7 +245,7 @@ class Game:
         for i in sorted(cells):
             if not showing(cells[i]):
                 break
-            board.append(cells[i].name)
+            board.append(cell_caption(cells[i]))
         return board
 
     def wait_for_board_size(self, n):
@@ -312,7 +333,7 @@ class Game:
     def press_cell(self, index, button="left"):
         """Presses cell `index` with a real mouse button and waits until the board has turned."""
         nodes = self.cell_nodes()
-        before = [nodes[i].name for i in sorted(nodes)]
+        before = [cell_caption(nodes[i]) for i in sorted(nodes)]
         self.click_on(nodes[index], button)
         return self.wait_for_board_change(before)
 

@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -189,6 +190,31 @@ TEST(HelpScreen, SluitenShowsTheGameScreenAndUnloadsTheHelp)
     QPointer<frmHelp> form = new frmHelp(showGame.action());
     form->show();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(showGame.calls, 1);
+    deleteClosedWindows();
+    EXPECT_TRUE(form.isNull());
+}
+
+// Enter presses the focused button as Space does: here "Sluiten", and "Menu" with its message.
+TEST(HelpScreen, EnterPressesTheFocusedButton)
+{
+    CallCounter showGame;
+    QPointer<frmHelp> form = new frmHelp(showGame.action());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    form->cmdMenu->setFocus();
+    QTest::keyClick(form->cmdMenu, Qt::Key_Enter, Qt::KeypadModifier);
+    QMessageBox* box = form->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Hulp bij het menu.");
+    box->accept();
+    deleteClosedWindows();
+    EXPECT_EQ(showGame.calls, 0);
+
+    form->Command1->setFocus();
+    QTest::keyClick(form->Command1, Qt::Key_Return);
     EXPECT_EQ(showGame.calls, 1);
     deleteClosedWindows();
     EXPECT_TRUE(form.isNull());
