@@ -1,6 +1,5 @@
 #include "fluidsynth_player.h"
 
-#include "fluid_library.h"
 #include "stereo_audio.h"
 
 #include <filesystem>
@@ -32,9 +31,8 @@ FluidSynthPlayer::FluidSynthPlayer(Options options)
     : options_(std::move(options)), settings_(fluid::newTuneSettings())
 {
     if (settings_ && !options_.audioFile.empty()) {
-        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.name",
-                                                  options_.audioFile.c_str());
-        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
+        fluid_settings_setstr(settings_.get(), "audio.file.name", options_.audioFile.c_str());
+        fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
     }
 }
 
@@ -69,13 +67,12 @@ void FluidSynthPlayer::setFileName(const std::string& path)
         return;
     // A FluidSynth player only ever appends to its playlist, so every tune gets a new one. It keeps
     // its own copy of the bytes and reads them again at every loop, never the disk.
-    player_.reset(fluid::fluidsynth().new_fluid_player(synth_.get()));
-    if (!player_ ||
-        fluid::fluidsynth().fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
+    player_.reset(new_fluid_player(synth_.get()));
+    if (!player_ || fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
         player_.reset();
         return;
     }
-    fluid::fluidsynth().fluid_player_set_loop(player_.get(), -1);
+    fluid_player_set_loop(player_.get(), -1);
     if (!options_.soundServer) {
         openAudioDriver();
         return;
@@ -91,7 +88,7 @@ void FluidSynthPlayer::play()
     const std::lock_guard lock(mutex_);
     if (output_ == Output::None)
         return;
-    fluid::fluidsynth().fluid_player_play(player_.get());
+    fluid_player_play(player_.get());
     if (output_ == Output::SoundServer) {
         playing_ = true;
         server_->setPlaying(true);
@@ -106,7 +103,7 @@ void FluidSynthPlayer::stop()
         server_->setPlaying(false);
     } else if (output_ == Output::AudioDriver) {
         // FluidSynth silences the sounding notes and keeps the position for the next play.
-        fluid::fluidsynth().fluid_player_stop(player_.get());
+        fluid_player_stop(player_.get());
     }
 }
 
@@ -120,8 +117,7 @@ int FluidSynthPlayer::playState() const
         return playing_ ? kPlaying : kStopped;
     case Output::AudioDriver:
         // FluidSynth reports "done" after a stop; ready, stopping and done are all silent.
-        return fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying
-                                                                                                  : kStopped;
+        return fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
     case Output::None:
         break;
     }
@@ -131,8 +127,8 @@ int FluidSynthPlayer::playState() const
 void FluidSynthPlayer::render(std::span<float> samples)
 {
     constexpr int kStride = int(audio::kChannels);
-    fluid::fluidsynth().fluid_synth_write_float(synth_.get(), int(samples.size() / audio::kChannels),
-                                                samples.data(), 0, kStride, samples.data(), 1, kStride);
+    fluid_synth_write_float(synth_.get(), int(samples.size() / audio::kChannels), samples.data(), 0, kStride,
+                            samples.data(), 1, kStride);
 }
 
 void FluidSynthPlayer::openAudioDriver()
@@ -141,13 +137,13 @@ void FluidSynthPlayer::openAudioDriver()
         // An audio driver plays as FluidSynth's player says, and that may have been left playing
         // while the stream was stopped.
         const std::lock_guard lock(mutex_);
-        if (!playing_ && fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING)
-            fluid::fluidsynth().fluid_player_stop(player_.get());
+        if (!playing_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING)
+            fluid_player_stop(player_.get());
         output_ = Output::AudioDriver;
     }
     for (const std::string& name : options_.audioDrivers) {
-        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        driver_.reset(fluid::fluidsynth().new_fluid_audio_driver(settings_.get(), synth_.get()));
+        fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
+        driver_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
         if (driver_)
             return;
     }
