@@ -43,6 +43,7 @@ FluidSynthPlayer::~FluidSynthPlayer()
     // player, which drives the synth, the synth, and the settings both were made with.
     server_.reset();
     driver_.reset();
+    renderer_.reset();
     player_.reset();
     synth_.reset();
     settings_.reset();
@@ -54,6 +55,7 @@ void FluidSynthPlayer::setFileName(const std::string& path)
     driver_.reset();
     output_ = Output::None;
     playing_ = false;
+    renderer_.reset();
     player_.reset();
     synth_.reset();
     if (!settings_)
@@ -73,13 +75,18 @@ void FluidSynthPlayer::setFileName(const std::string& path)
         return;
     }
     fluid_player_set_loop(player_.get(), -1);
+    renderer_ = std::make_unique<fluid::TuneRenderer>(synth_.get(), player_.get(), mutex_);
     if (!options_.soundServer) {
         openAudioDriver();
         return;
     }
     output_ = Output::SoundServer;
     server_ = std::make_unique<PulseOutput>(
-        fluid::kSampleRate, [this](std::span<float> samples) { render(samples); },
+        fluid::kSampleRate,
+        [this](std::span<float> samples) {
+            renderer_->render(samples.size() / audio::kChannels, samples.data(), samples.data() + 1,
+                              audio::kChannels);
+        },
         [this] { openAudioDriver(); }, options_.serverAddress);
 }
 
@@ -124,11 +131,13 @@ int FluidSynthPlayer::playState() const
     return kUnavailable;
 }
 
-void FluidSynthPlayer::render(std::span<float> samples)
+int FluidSynthPlayer::renderPeriod(void* self, int frames, int, float*[], int outputs, float* outputBuffers[])
 {
-    constexpr int kStride = int(audio::kChannels);
-    fluid_synth_write_float(synth_.get(), int(samples.size() / audio::kChannels), samples.data(), 0, kStride,
-                            samples.data(), 1, kStride);
+    if (outputs < 2)
+        return FLUID_FAILED;
+    static_cast<FluidSynthPlayer*>(self)->renderer_->render(std::size_t(frames), outputBuffers[0],
+                                                            outputBuffers[1], 1);
+    return FLUID_OK;
 }
 
 void FluidSynthPlayer::openAudioDriver()
@@ -143,7 +152,10 @@ void FluidSynthPlayer::openAudioDriver()
     }
     for (const std::string& name : options_.audioDrivers) {
         fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        driver_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
+        // FluidSynth's file driver, which the tests record with, takes no callback: it renders the
+        // synth itself.
+        driver_.reset(name == "file" ? new_fluid_audio_driver(settings_.get(), synth_.get())
+                                     : new_fluid_audio_driver2(settings_.get(), &renderPeriod, this));
         if (driver_)
             return;
     }

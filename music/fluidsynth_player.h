@@ -3,6 +3,7 @@
 #include "fluid_synth.h"
 #include "media_player.h"
 #include "pulse_output.h"
+#include "tune_renderer.h"
 
 #include <memory>
 #include <mutex>
@@ -53,7 +54,10 @@ public:
 private:
     enum class Output { None, SoundServer, AudioDriver };
 
-    void render(std::span<float> samples);
+    // FluidSynth's audio drivers call this for every period: the synth renders through the tune's
+    // renderer, as it does for the sound server.
+    static int renderPeriod(void* self, int frames, int effects, float* effectBuffers[], int outputs,
+                            float* outputBuffers[]);
     // Called where the sound server refuses the stream: on the stream's thread, or on the game's
     // thread inside setFileName when the stream cannot even start.
     void openAudioDriver();
@@ -70,6 +74,7 @@ private:
     fluid::Settings settings_;
     fluid::Synth synth_;
     fluid::Player player_;
+    std::unique_ptr<fluid::TuneRenderer> renderer_;
     fluid::AudioDriver driver_;
     std::unique_ptr<PulseOutput> server_;
 };
