@@ -30,7 +30,11 @@ FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
 FluidSynthPlayer::FluidSynthPlayer(Options options)
     : options_(std::move(options)), settings_(fluid::newTuneSettings())
 {
-    if (settings_ && !options_.audioFile.empty()) {
+    if (!settings_)
+        return;
+    if (!options_.alsaDevice.empty())
+        fluid_settings_setstr(settings_.get(), "audio.alsa.device", options_.alsaDevice.c_str());
+    if (!options_.audioFile.empty()) {
         fluid_settings_setstr(settings_.get(), "audio.file.name", options_.audioFile.c_str());
         fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
     }
@@ -40,7 +44,8 @@ FluidSynthPlayer::~FluidSynthPlayer()
 {
     // The outputs first, as they render from the synth; the stream's thread ends with the stream,
     // before the state it uses (the mutex, the output, the playing flag) is taken apart. Then the
-    // player, which drives the synth, the synth, and the settings both were made with.
+    // renderer and the player, which drive the synth, the synth, and the settings both were made
+    // with.
     server_.reset();
     driver_.reset();
     renderer_.reset();

@@ -35,6 +35,8 @@ public:
         // FluidSynth audio drivers, tried in turn where no sound server takes the stream. JACK is
         // left out because it may start a sound server of its own.
         std::vector<std::string> audioDrivers = {"alsa"};
+        // The ALSA device of the "alsa" driver; empty for ALSA's default.
+        std::string alsaDevice;
         // Where the "file" driver writes raw 16-bit stereo audio, in real time.
         std::string audioFile;
     };
