@@ -1,6 +1,7 @@
 # The two commands: `make run` plays the game, `make test` runs every test.
 # Also: `make install` / `make uninstall` put the game in the user's own application menu or take it out.
-# `make deb` builds the Debian package, build/zorrimo_<version>_<arch>.deb.
+# `make deb` builds the Debian source package and the game's package, build/zorrimo_<version>_<arch>.deb,
+# with dpkg-buildpackage.
 BUILD ?= build
 # clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage: one tree serves
 # the sanitizer pass and the fuzz targets. It compiles file by file, without unity batches, so a
@@ -94,7 +95,7 @@ uninstall:
 
 deb:
 	@scripts/install-deps --package
-	@JOBS=$(JOBS) packaging/build-deb $(BUILD)
+	@JOBS=$(JOBS) scripts/build-package $(BUILD)
 
 clean:
 	@rm -rf $(BUILD) $(FUZZ_BUILD) $(DEBIAN13_BUILD)

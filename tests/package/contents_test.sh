@@ -25,9 +25,8 @@ arch=$(dpkg --print-architecture)
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 
-# The dependencies are the packages of the libraries the program links, and the four it needs
-# besides: FluidSynth and libpulse, loaded when the music starts, the soundfont and the fonts.
-# Nothing more.
+# The dependencies are the packages of the libraries the program links, and the two it needs
+# besides: the soundfont and the fonts. Nothing more.
 program="$root/usr/lib/zorrimo/zorrimo"
 linked=()
 while read -r soname; do
@@ -37,7 +36,7 @@ while read -r soname; do
     { fail "no package holds $library"; continue; }
   linked+=("${owner%%:*}")
 done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
-expected=$(printf '%s\n' "${linked[@]}" libfluidsynth3 libpulse0 timgm6mb-soundfont fonts-liberation2 | sort -u)
+expected=$(printf '%s\n' "${linked[@]}" timgm6mb-soundfont fonts-liberation2 | sort -u)
 depends=$(field Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/ //g' | sort -u)
 [ "$depends" = "$expected" ] ||
   fail "Depends: $(field Depends); expected the packages $(echo "$expected" | tr '\n' ' ')"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Lintian's judgement of the package: no error and no warning. The informational tags are shown too.
-#   lintian_test.sh DEB_FOLDER
+# Lintian's judgement of the source package and the game's package, as their .changes lists them:
+# no error and no warning. The informational and pedantic tags are shown too (docs/packaging.md
+# says why each stays).
+#   lintian_test.sh PACKAGE_FOLDER
 set -euo pipefail
-deb=$(ls "$1"/zorrimo_*.deb)
-lintian --display-info --fail-on error,warning "$deb"
-echo "lintian: no errors or warnings in $(basename "$deb")"
+changes=$(ls "$1"/zorrimo_*.changes)
+lintian --display-info --pedantic --fail-on error,warning "$changes"
+echo "lintian: no errors or warnings in $(basename "$changes") and the packages it lists"

@@ -1,6 +1,7 @@
-"""The game installed from the Debian package, played as an ordinary player on a desktop and a
-sound server of their own (tests/tools/desktop-session, tests/tools/sound-session): started the way its
-menu entry says, saved into the player's data folder and opened again after a restart."""
+"""The game installed from the Debian package, played as an ordinary player on a desktop of their own
+(tests/tools/desktop-session): started the way its menu entry says, saved into the player's data
+folder and opened again after a restart; and, beside a sound server of their own
+(tests/tools/sound-session), playing its tune there. debian/tests/play-as-player runs the first."""
 
 import configparser
 import os
@@ -81,8 +82,6 @@ class InstalledFromTheMenu(GameTest):
         board = self.start_game_screen()
         self.assertEqual(len(board), 9)
         self.assertEqual(os.readlink(f"/proc/{game.process.pid}/cwd"), game.folder)
-        # The player is not unavailable: it found the tune and the soundfont and plays on the server.
-        wait_for("the game's stream on the sound server", lambda: streams_of(game.process.pid))
         print(f"screenshot: {game.screenshot('installed-game')}", file=sys.stderr)
 
         self.assertFalse(os.path.exists(os.path.join(data_home(), "zorrimo")), "nothing saved yet")
@@ -101,6 +100,13 @@ class InstalledFromTheMenu(GameTest):
         self.assertEqual(self.game.dismiss_message(),
                          (SAVE_TITLE, "Het opgeslagen spel uit een vorige beurt is geopend !\nVeel succes."))
         self.assertEqual(self.game.wait_for_board_size(3), board)
+        self.stop()
+
+    def test_plays_its_tune_on_the_players_sound_server(self):
+        """Needs a sound server (tests/tools/sound-session) and FluidSynth and libpulse installed."""
+        self.start_game_screen()
+        # The player is not unavailable: it found the tune and the soundfont and plays on the server.
+        wait_for("the game's stream on the sound server", lambda: streams_of(self.game.process.pid))
         self.stop()
 
 
