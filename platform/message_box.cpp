@@ -28,9 +28,10 @@ int titleBarWidth(const QString& title)
 }
 
 // A box that grows as wide as its title needs. The box sizes and places itself as it is shown,
-// before it reaches the screen: it then grows about its middle. It sizes itself again on later
-// layout requests (a change of fonts or style, the first focus): it then grows back to the right,
-// where it was. Only its width changes, so its text and button stay as they were.
+// before it reaches the screen: it then grows and is centred again across the window it stands
+// over. It sizes itself again on later layout requests (a change of fonts or style, the first
+// focus): it then grows back to the right, where it was. Only its width changes, so its text and
+// button stay as they were.
 class TitledMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -61,17 +62,26 @@ private:
         if (width() >= needed)
             return;
         const bool placedByQt = !testAttribute(Qt::WA_Moved);
-        const QPoint frame = frameGeometry().topLeft();
-        const int added = needed - width();
         // The largest width first: an X window manager keeps a window at the size it last allowed,
         // and with a least width above the largest it allowed the old one.
         setMaximumWidth(needed);
         setMinimumWidth(needed);
-        if (growth == Growth::AboutTheMiddle) {
-            move(frame.x() - added / 2, frame.y());
+        if (growth == Growth::AboutTheMiddle && placedByQt) {
+            centreAcross();
             // Still placed by Qt, not by hand: shown again, it is centred again.
-            setAttribute(Qt::WA_Moved, !placedByQt);
+            setAttribute(Qt::WA_Moved, false);
         }
+    }
+
+    // Centred across the window it stands over, or the screen, at the height Qt gave it.
+    void centreAcross()
+    {
+        const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* place = screen();
+        if (!over && !place)
+            return;
+        const int middle = over ? over->geometry().center().x() : place->availableGeometry().center().x();
+        move(middle - frameGeometry().width() / 2, frameGeometry().top());
     }
 };
 
