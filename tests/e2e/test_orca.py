@@ -9,7 +9,7 @@ import unittest
 
 from atspi_tree import wait_for
 from game_test import GameTest
-from player import HELP_TITLE, board_lines
+from player import board_lines
 from screen_reader import ScreenReader
 from turns import in_order, turned
 
@@ -49,7 +49,8 @@ STEPS = [
     ("Niveau, 4 x 4 vakjes", menu("Niveau", "3 x 3 vakjes", "4 x 4 vakjes"),
      "Speelveld van 4 bij 4 vakjes, beginneling."),
     ("Muziek aan / uit", menu("Muziek aan / uit"), "Muziek uit."),
-    ("Hulp bij dit spel", menu("Hulp bij dit spel"), HELP_TITLE),
+    # Orca 43 says the window's title first; Orca 48 goes straight to the cell.
+    ("Hulp bij dit spel", menu("Hulp bij dit spel"), "Vakje 1, nu aan de beurt"),
     ("flat review from the top (Insert + keypad 7)", ("Insert+KP_Home",),
      "De bedoeling van het spel is om de cijfers in de juiste volgorde ( van 1 tot 15 ) te krijgen."),
     ("flat review, the next line (keypad 9)", ("KP_Page_Up",),
