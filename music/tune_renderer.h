@@ -14,8 +14,8 @@ namespace zorrimo::fluid {
 // (27 hours at 44.1 kHz), the player reads a time far off and sends the rest of the loop at once,
 // or, when its timer started later than the synth, every loop at once until the count passes that
 // start again. So the render is split at every wrap, and there the player is stopped and played,
-// which starts its timer again from the wrapped count. Like a stop, that lets go of the notes
-// sounding at that moment.
+// which starts its timer again from the wrapped count. Like a toggle on FluidSynth's own driver,
+// that silences the notes sounding at that moment.
 //
 // Every frame of the synth must be rendered here, from its first on, for the count here to be the
 // synth's.

@@ -23,7 +23,7 @@ constexpr double kTolerance = 0.005 * kSampleRate;
 
 // The game's tune played by FluidSynth's player, looping, through the tune's renderer, for longer
 // than the synth can count. Only the timing is looked at: the synth has no soundfont and no reverb,
-// so the 27 hours render in about twenty seconds instead of several minutes. Around the wrap every
+// so the 27 hours render in a few seconds instead of several minutes. Around the wrap every
 // block is rendered on its own, and the player's tick is recorded with the frame where it moved.
 class TuneAcrossTheWrap : public ::testing::Test {
 protected:
