@@ -4,7 +4,8 @@
 # with dpkg-buildpackage.
 BUILD ?= build
 # clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage: one tree serves
-# the sanitizer pass and the fuzz targets.
+# the sanitizer pass and the fuzz targets. It compiles file by file, without unity batches, so a
+# source that misses an include fails here rather than leaning on its batch.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?=
@@ -52,7 +53,7 @@ test-desktops: build
 
 fuzz-configure: test-deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DZORRIMO_SANITIZE=ON -DZORRIMO_FUZZ=ON >/dev/null
+		-DZORRIMO_SANITIZE=ON -DZORRIMO_FUZZ=ON -DCMAKE_UNITY_BUILD=OFF >/dev/null
 
 # The unit and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: fuzz-configure

@@ -1,10 +1,9 @@
 // Zorrimo: bring the numbers back in order by turning blocks of cells.
 #include <QApplication>
 
-#include "game_screen_host.h"
 #include "interface_font.h"
 #include "platform_choice.h"
-#include "screen_opener.h"
+#include "screens.h"
 
 int main(int argc, char** argv)
 {
@@ -14,9 +13,9 @@ int main(int argc, char** argv)
     // The app id on Wayland: the desktop matches the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zorrimo"));
     zorrimo::useProportionalInterfaceFont();
-    zorrimo::ScreenOpener screens;
-    zorrimo::setSideScreens(&screens);
-    // The intro alone; its tick loads and shows the game screen.
+    // The screens live as long as the program; the intro alone opens, and its tick loads and
+    // shows the game screen.
+    zorrimo::Screens screens;
     screens.showIntro();
     return QApplication::exec();
 }

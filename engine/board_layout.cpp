@@ -2,6 +2,15 @@
 
 namespace zorrimo {
 
+std::optional<int> boardSizeOf(double number)
+{
+    for (int n = kMinSize; n <= kMaxSize; ++n) {
+        if (number == n)
+            return n;
+    }
+    return std::nullopt;
+}
+
 bool isInPlace(const CellLabels& cells, int i) { return cells.caption(i) == std::to_string(i); }
 
 void MarkeerVakje(CellLabels& cells, int i)

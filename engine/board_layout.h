@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "cell_labels.h"
 
 namespace zorrimo {
@@ -12,6 +14,14 @@ constexpr int kFirstCell = 480; // twips: left and top of cell 1
 
 constexpr bool isBoardSize(int n) { return n >= kMinSize && n <= kMaxSize; }
 constexpr bool isCellOf(int n, int k) { return isBoardSize(n) && k >= 1 && k <= n * n; }
+
+// The board size a number stands for: a whole number from 3 to 10, or none.
+std::optional<int> boardSizeOf(double number);
+
+// The level menu lists every size in order: item 1 is 3 x 3, the last item 10 x 10.
+constexpr int kLevelItems = kMaxSize - kMinSize + 1;
+constexpr int boardSizeOfLevel(int item) { return item + kMinSize - 1; }
+constexpr int levelOfBoardSize(int n) { return n - kMinSize + 1; }
 
 // A cell is in place when its caption is its own index in decimal: text, not value, so "07"
 // in cell 7 and "H" in cell 100 are out of place.

@@ -19,7 +19,6 @@ public:
     virtual void setLeft(int i, int twips) = 0;
     virtual int top(int i) const = 0;
     virtual void setTop(int i, int twips) = 0;
-    virtual bool visible(int i) const = 0;
     virtual void setVisible(int i, bool on) = 0;
     virtual bool bold(int i) const = 0;
     virtual void setBold(int i, bool on) = 0;

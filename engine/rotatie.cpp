@@ -24,6 +24,7 @@ constexpr bool V = false;
 
 void Rotatie::RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion)
 {
+    turnedCount_ = 0;
     if (!isCellOf(n, k))
         return;
 
@@ -52,11 +53,13 @@ void Rotatie::RoteerBlok(TurnDirection direction, int n, int k, Difficulty diffi
     const bool instant = motion == TurnMotion::Instant;
     if (difficulty == Difficulty::Beginner) {
         selectBlock(n, k);
+        turnedCount_ = 4;
         turn(left ? std::span<const int>(kBlockLeft) : std::span<const int>(kBlockRight),
              left ? std::span<const Move>(kBlockSlideLeft) : std::span<const Move>(kBlockSlideRight),
              instant);
     } else {
         selectRing(n, k);
+        turnedCount_ = 8;
         turn(left ? std::span<const int>(kRingLeft) : std::span<const int>(kRingRight),
              left ? std::span<const Move>(kRingSlideLeft) : std::span<const Move>(kRingSlideRight),
              instant);

@@ -45,7 +45,10 @@ public:
     void RoteerBlok(TurnDirection direction, int n, int k, Difficulty difficulty, TurnMotion motion);
 
     void setSlideObserver(SlideObserver* observer) { observer_ = observer; }
+    // A seam for the tests: which cells the last turn chose as its slots, and the edge flags.
     const RotatieState& state() const { return state_; }
+    // The cells the last turn moved, in reading order; none when it changed nothing.
+    std::span<const int> turnedCells() const { return std::span(state_.Vak).subspan(1, turnedCount_); }
 
 private:
     struct Move {
@@ -63,6 +66,7 @@ private:
     CellLabels& cells_;
     SlideObserver* observer_ = nullptr;
     RotatieState state_;
+    std::size_t turnedCount_ = 0;
 };
 
 } // namespace zorrimo

@@ -3,21 +3,24 @@
 #include <QAccessibleWidget>
 
 #include "cell_label.h"
+#include "spoken_text.h"
 #include "turn_input.h"
 
 namespace zorrimo {
 
 namespace {
 
-// A cell reads as a label whose text is its number. Switch access and screen readers turn it
-// through its actions, which are the keys' turns.
+// A cell reads as a label named by its place, its number and whether it is home; screen readers
+// speak a label's name, not its description. Switch access and screen readers turn it through its
+// actions, which are the keys' turns.
 class AccessibleCell final : public QAccessibleWidget {
 public:
     explicit AccessibleCell(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? cell()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? spokenCell(cell()->index(), cell()->text(), cell()->font().bold())
+                                         : QAccessibleWidget::text(kind);
     }
 
     // The keyboard cursor gives a cell the focus; the mouse does not.

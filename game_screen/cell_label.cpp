@@ -1,12 +1,12 @@
 #include "cell_label.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <optional>
 
 #include "accessible_factory.h"
+#include "board_layout.h"
 #include "cell_accessible.h"
 #include "colour_value.h"
 #include "control_colours.h"
@@ -18,7 +18,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kCellTwips = 540;
 constexpr double kCellPointSize = 20.25;
 constexpr int kBorderWidth = 1; // a single line
 
@@ -45,7 +44,7 @@ CellLabel::CellLabel(int index, QWidget* parent) : TwipsPlaced<QLabel>(parent), 
 
     setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
     setText(QStringLiteral("0"));
-    setTwipsGeometry(0, 0, kCellTwips, kCellTwips);
+    setTwipsGeometry(0, 0, kCellSize, kCellSize);
     // Label 0 only holds N and is never shown: it keeps the default back colour. The cell paints
     // its own square, since the widget may reach a device pixel past it.
     if (index != 0)
@@ -104,22 +103,6 @@ void CellLabel::paintCaption(QPainter& painter, const QRectF& face) const
 {
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(face, static_cast<int>(alignment()), text());
-}
-
-// Bold means in place, and the description says so to those who cannot see the weight.
-void CellLabel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        describe();
-    TwipsPlaced<QLabel>::changeEvent(event);
-}
-
-void CellLabel::describe()
-{
-    if (index_ == 0)
-        return;
-    const QString cell = QStringLiteral("Vakje %1").arg(index_);
-    setAccessibleDescription(font().bold() ? cell + QStringLiteral(", op zijn plaats") : cell);
 }
 
 } // namespace zorrimo

@@ -15,9 +15,9 @@ namespace zorrimo {
 // number centred, 540 twips square, drawn on whole device pixels at every display scale. It
 // reports a mouse press the moment the button goes down.
 //
-// Assistive tools read the number as the cell's name and "Vakje i" as its description, with
-// ", op zijn plaats" added while the number shows in bold. A shown cell offers them two actions,
-// "Links draaien" and "Rechts draaien", which ask for the same turn as the keys.
+// Assistive tools read the cell as "Vakje i: number", with ", op zijn plaats" added while the
+// number shows in bold. A shown cell offers them two actions, "Links draaien" and "Rechts
+// draaien", which ask for the same turn as the keys.
 class CellLabel final : public TwipsPlaced<QLabel> {
 public:
     // A press of the left button turns left, of the right or middle button right.
@@ -39,10 +39,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void describe();
     // The green square, its border and the keyboard's focus frame on the cell's device pixels; gives the
     // square in logical coordinates, for what is drawn over it.
     QRectF paintFace(QPainter& painter) const;

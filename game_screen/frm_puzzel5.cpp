@@ -7,15 +7,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "board_layout.h"
 #include "colour_value.h"
 #include "control_colours.h"
 #include "difficulty_caption.h"
 #include "form_font.h"
 #include "keyboard_cursor.h"
+#include "light_palette.h"
 #include "media_player.h"
 #include "random_source.h"
 #include "rotatie.h"
 #include "slide_painter.h"
+#include "spoken_notice.h"
 #include "text_number.h"
 #include "window_style.h"
 
@@ -42,16 +45,11 @@ std::optional<double> numberOf(const QVariant& value)
     return ok ? std::optional(number) : std::nullopt;
 }
 
-std::optional<int> boardSizeOf(const QVariant& value)
+// A size held as a number or as any text that reads as one: "7", " 7", "7.0".
+std::optional<int> boardSizeOfValue(const QVariant& value)
 {
     const std::optional<double> number = numberOf(value);
-    if (!number)
-        return std::nullopt;
-    for (int n = 3; n <= 10; ++n) {
-        if (*number == n)
-            return n;
-    }
-    return std::nullopt;
+    return number ? boardSizeOf(*number) : std::nullopt;
 }
 
 } // namespace
@@ -72,12 +70,15 @@ frmPuzzel5::frmPuzzel5(Setup setup)
     buildMenu();
     layout->setMenuBar(menuBar);
 
-    // Every position is counted from the top-left of the client area, below the menu bar.
+    // Every position is counted from the top-left of the client area, below the menu bar. The
+    // menu bar follows the desktop's colour scheme; the client area keeps the light palette.
     auto* clientArea = named(new QWidget(this), "clientArea");
+    keepLightPalette(clientArea);
     setBackColour(clientArea, colours::kPeach);
     clientArea->setFont(formFont(QStringLiteral("Arial"), 12));
     layout->addWidget(clientArea);
     buildControls(clientArea);
+    notice_ = new SpokenNotice(clientArea);
 
     slidePainter_ = std::make_unique<SlidePainter>(*clientArea, lblVakje, setup.slideHold);
     rotatie_->setSlideObserver(slidePainter_.get());
@@ -154,9 +155,9 @@ void frmPuzzel5::buildControls(QWidget* clientArea)
     connect(Timer1, &QTimer::timeout, this, &frmPuzzel5::Timer1_Timer);
 }
 
-std::optional<int> frmPuzzel5::boardSize() const { return boardSizeOf(Grootte); }
+std::optional<int> frmPuzzel5::boardSize() const { return boardSizeOfValue(Grootte); }
 
-std::optional<int> frmPuzzel5::boardSizeOnLabelZero() const { return boardSizeOf(lblVakje(0)->text()); }
+std::optional<int> frmPuzzel5::boardSizeOnLabelZero() const { return boardSizeOfValue(lblVakje(0)->text()); }
 
 // The menu writes the caption and an open takes only a number, so it always holds a difficulty.
 Difficulty frmPuzzel5::difficulty() const

@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 
+#include "board_layout.h"
 #include "control_array.h"
 #include "difficulty.h"
 #include "folders.h"
 #include "qt_cell_labels.h"
 #include "shape_control.h"
+#include "spoken_text.h"
 #include "stretched_picture.h"
 #include "turn_direction.h"
 #include "twips_placed.h"
@@ -31,6 +33,7 @@ class RandomSource;
 class Rotatie;
 class SideScreens;
 class SlidePainter;
+class SpokenNotice;
 
 using TwipsLabel = TwipsPlaced<QLabel>;
 
@@ -119,7 +122,7 @@ public:
     QAction* mnuMoeilijkheidsgraad = nullptr;
     ControlArray<QAction, 0, 1> mnuMoeilijkheid;
     QAction* mnuNiveau0 = nullptr;
-    ControlArray<QAction, 1, 8> mnuNiveau;
+    ControlArray<QAction, 1, kLevelItems> mnuNiveau;
     QAction* tussenlijn2 = nullptr;
     QAction* mnuOpslaan = nullptr;
     QAction* mnuOpenen = nullptr;
@@ -139,6 +142,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -156,12 +161,17 @@ private:
     void unload();
     void standIn(QWidget* (SideScreens::*show)());
     void pressCell(int index, TurnDirection direction, PressedBy by);
+    bool inOrder(int n) const;
+    std::vector<TurnedCell> turnedCells() const;
+    void sayBoard();
 
     std::unique_ptr<RandomSource> random_;
     QtCellLabels cellLabels_{lblVakje};
     std::unique_ptr<Rotatie> rotatie_;
     std::unique_ptr<SlidePainter> slidePainter_;
     std::unique_ptr<KeyboardCursor> cursor_;
+    SpokenNotice* notice_ = nullptr;
+    bool boardToSay_ = true; // not yet active since it was first shown, or shown again
     SideScreens* sideScreens_ = nullptr;
     QString programFolder_;
     SaveFolder saveFolder_;

@@ -6,6 +6,7 @@
 #include "media_player.h"
 #include "muziek.h"
 #include "side_screens.h"
+#include "spoken_notice.h"
 
 namespace zorrimo {
 
@@ -33,7 +34,11 @@ void frmPuzzel5::mnuIntro_Click()
     AnderScherm = sideScreens_->showIntro();
 }
 
-void frmPuzzel5::mnuMuziek_Click() { WisselMuziek(*MediaPlayer1); }
+void frmPuzzel5::mnuMuziek_Click()
+{
+    WisselMuziek(*MediaPlayer1);
+    notice_->say(spokenMusic(MediaPlayer1->playState() == MediaPlayer::kPlaying));
+}
 
 // The end screen says goodbye and ends the program; without it the program ends here.
 void frmPuzzel5::mnuStoppen_Click()

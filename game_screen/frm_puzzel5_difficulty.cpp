@@ -1,17 +1,19 @@
 #include <QAction>
 
+#include "board_layout.h"
 #include "difficulty_caption.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
+#include "spoken_notice.h"
 
 namespace zorrimo {
 
 void frmPuzzel5::mnuMoeilijkheid_Click(int index)
 {
     // An expert cannot stay on "3 x 3 vakjes": the check moves on to "4 x 4 vakjes".
-    if (index != 0 && mnuNiveau(1)->isChecked()) {
-        mnuNiveau(1)->setChecked(false);
-        mnuNiveau(2)->setChecked(true);
+    if (index != 0 && mnuNiveau(levelOfBoardSize(3))->isChecked()) {
+        mnuNiveau(levelOfBoardSize(3))->setChecked(false);
+        mnuNiveau(levelOfBoardSize(4))->setChecked(true);
     }
 
     lblMoeilijkheid->setText(captionOf(index == 0 ? Difficulty::Beginner : Difficulty::Expert));
@@ -19,6 +21,13 @@ void frmPuzzel5::mnuMoeilijkheid_Click(int index)
 
     // The difficulty is chosen once a run.
     mnuMoeilijkheidsgraad->setEnabled(false);
+    sayBoard();
+}
+
+void frmPuzzel5::sayBoard()
+{
+    if (const std::optional<int> n = boardSize())
+        notice_->say(spokenBoard(*n, difficulty() == Difficulty::Beginner));
 }
 
 void frmPuzzel5::showDifficulty()
@@ -27,7 +36,7 @@ void frmPuzzel5::showDifficulty()
     mnuMoeilijkheid(0)->setChecked(beginner);
     mnuMoeilijkheid(1)->setChecked(!beginner);
     // An expert's smallest board is 4 x 4: the ring fills a 3 x 3 board whole.
-    mnuNiveau(1)->setEnabled(beginner);
+    mnuNiveau(levelOfBoardSize(3))->setEnabled(beginner);
     const int field = purpleFieldSize(difficulty());
     shpSpel2->setHeightTwips(field);
     shpSpel2->setWidthTwips(field);

@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "frm_puzzel5.h"
@@ -79,6 +80,24 @@ void frmPuzzel5::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     cursor_->returnToBoard();
+}
+
+// Help and info hide the screen; coming back, a listener hears which board it is.
+void frmPuzzel5::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        boardToSay_ = true;
+}
+
+// The board is said once the screen reader has named the window, as the window turns active. The
+// window manager may hand the screen the keyboard a moment while help or info hides it: not yet.
+void frmPuzzel5::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow() &&
+        std::exchange(boardToSay_, false))
+        sayBoard();
 }
 
 } // namespace zorrimo

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "board_layout.h"
 #include "frm_puzzel5.h"
 
 namespace zorrimo {
@@ -63,8 +64,8 @@ void frmPuzzel5::buildMenu()
     mnuMoeilijkheid(0)->setChecked(true);
 
     mnuNiveau0 = addSubmenu(menu, "mnuNiveau0", QStringLiteral("Niveau"));
-    for (int i = 1; i <= 8; ++i) {
-        const int n = i + 2;
+    for (int i = 1; i <= kLevelItems; ++i) {
+        const int n = boardSizeOfLevel(i);
         QAction* item =
             addArrayItem(mnuNiveau0->menu(), "mnuNiveau", i, QStringLiteral("%1 x %1 vakjes").arg(n));
         connect(item, &QAction::triggered, this, [this, i] { mnuNiveau_Click(i); });

@@ -16,8 +16,6 @@ namespace zorrimo {
 
 namespace {
 
-constexpr int kFirstSize = 3;
-
 // The picture beside the board. Without it the area stays empty and the game plays on.
 void loadPicture(StretchedPicture* image, const QString& path)
 {
@@ -36,16 +34,16 @@ void frmPuzzel5::Form_Load()
 
     loadPicture(imgSpel, programFolder_ + "/Beeld" + "/fladoor5.jpg");
 
-    Grootte = kFirstSize;
-    setFrameRow(kFirstSize);
+    Grootte = kMinSize;
+    setFrameRow(kMinSize);
     shpSpel->setHeightTwips(kPictureHeight);
     imgSpel->setHeightTwips(kPictureHeight);
-    lblVakje(0)->setText(QString::number(kFirstSize));
+    lblVakje(0)->setText(QString::number(kMinSize));
 
     random_->seedFromClock();
-    numberCells(kFirstSize);
-    PlaatsVakjes(cellLabels_, kFirstSize, Marking::On);
-    shuffle(kFirstSize, kFirstSize * kFirstSize);
+    numberCells(kMinSize);
+    PlaatsVakjes(cellLabels_, kMinSize, Marking::On);
+    shuffle(kMinSize, kMinSize * kMinSize);
 
     lblMoeilijkheid->setText(QStringLiteral("0"));
     Timer1->stop();
@@ -65,7 +63,7 @@ void frmPuzzel5::mnuNiveau_Click(int index)
         lblVakje(i)->setText(QStringLiteral("0"));
     }
 
-    const int n = index + 2;
+    const int n = boardSizeOfLevel(index);
     Grootte = n;
     lblVakje(0)->setText(QString::number(n));
     ZetKaders();
@@ -81,6 +79,7 @@ void frmPuzzel5::mnuNiveau_Click(int index)
 
     shuffle(n, n * n + 1);
     cursor_->returnToBoard();
+    sayBoard();
 }
 
 void frmPuzzel5::numberCells(int n)

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QStringList>
 
 #include "frm_puzzel5.h"
 #include "rotatie.h"
+#include "spoken_notice.h"
 
 namespace zorrimo {
 
@@ -40,12 +42,34 @@ void frmPuzzel5::lblVakje_MouseDown(int index, TurnDirection direction)
         return;
     rotatie_->RoteerBlok(direction, *n, index, difficulty(), TurnMotion::Slide);
 
-    for (int i = 1; i <= *n * *n; ++i) {
-        if (cellNumber(lblVakje(i)->text()) != i)
-            return;
+    // Whatever pressed the cell, the ear hears what moved, and the banner when it was won.
+    QStringList spoken;
+    if (const std::vector<TurnedCell> turned = turnedCells(); !turned.empty())
+        spoken << spokenTurn(turned);
+    if (inOrder(*n)) {
+        lblGewonnen->setText(wonMessage(*n, mnuMoeilijkheid(0)->isChecked()));
+        ToonGewonnen();
+        spoken << lblGewonnen->text();
     }
-    lblGewonnen->setText(wonMessage(*n, mnuMoeilijkheid(0)->isChecked()));
-    ToonGewonnen();
+    if (!spoken.isEmpty())
+        notice_->say(spoken.join(u' '));
+}
+
+bool frmPuzzel5::inOrder(int n) const
+{
+    for (int i = 1; i <= n * n; ++i) {
+        if (cellNumber(lblVakje(i)->text()) != i)
+            return false;
+    }
+    return true;
+}
+
+std::vector<TurnedCell> frmPuzzel5::turnedCells() const
+{
+    std::vector<TurnedCell> turned;
+    for (const int i : rotatie_->turnedCells())
+        turned.push_back({lblVakje(i)->text(), lblVakje(i)->font().bold()});
+    return turned;
 }
 
 } // namespace zorrimo

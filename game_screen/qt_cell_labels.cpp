@@ -19,7 +19,6 @@ void QtCellLabels::setTop(int i, int twips) { labels_(i)->setTopTwips(twips); }
 
 // The label's own flag, not whether it is on screen: a cell of a hidden game screen stays
 // visible.
-bool QtCellLabels::visible(int i) const { return !labels_(i)->isHidden(); }
 
 void QtCellLabels::setVisible(int i, bool on) { labels_(i)->setVisible(on); }
 

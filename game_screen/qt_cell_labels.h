@@ -20,7 +20,6 @@ public:
     void setLeft(int i, int twips) override;
     int top(int i) const override;
     void setTop(int i, int twips) override;
-    bool visible(int i) const override;
     void setVisible(int i, bool on) override;
     bool bold(int i) const override;
     void setBold(int i, bool on) override;

@@ -1,7 +1,8 @@
 #include "fluid_synth.h"
 
-#include "fluid_library.h"
 #include "subset_loader.h"
+
+#include <alsa/asoundlib.h>
 
 #include <array>
 
@@ -14,29 +15,22 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void quietSoundLibraries()
 {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluidsynth().fluid_set_log_function(level, nullptr, nullptr);
-    if (fluidsynth().snd_lib_error_set_handler)
-        fluidsynth().snd_lib_error_set_handler(&ignoreAlsaError);
+        fluid_set_log_function(level, nullptr, nullptr);
+    snd_lib_error_set_handler(&ignoreAlsaError);
 }
 
-// Null when FluidSynth cannot be loaded; everything else is made from settings.
 Settings newQuietSettings()
 {
-    if (!library())
-        return nullptr;
     quietSoundLibraries();
-    return Settings(fluidsynth().new_fluid_settings());
+    return Settings(new_fluid_settings());
 }
 
 } // namespace
 
-void Deleter::operator()(fluid_settings_t* settings) const { fluidsynth().delete_fluid_settings(settings); }
-void Deleter::operator()(fluid_synth_t* synth) const { fluidsynth().delete_fluid_synth(synth); }
-void Deleter::operator()(fluid_player_t* player) const { fluidsynth().delete_fluid_player(player); }
-void Deleter::operator()(fluid_audio_driver_t* driver) const
-{
-    fluidsynth().delete_fluid_audio_driver(driver);
-}
+void Deleter::operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+void Deleter::operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+void Deleter::operator()(fluid_player_t* player) const { delete_fluid_player(player); }
+void Deleter::operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
 
 const std::vector<std::string>& gmSoundFonts()
 {
@@ -51,18 +45,18 @@ Settings newTuneSettings()
     if (!settings)
         return settings;
     fluid_settings_t* s = settings.get();
-    fluidsynth().fluid_settings_setnum(s, "synth.sample-rate", kSampleRate);
-    fluidsynth().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    fluidsynth().fluid_settings_setint(s, "synth.chorus.active", 0);
-    fluidsynth().fluid_settings_setint(s, "synth.reverb.active", 1);
-    fluidsynth().fluid_settings_setint(s, "synth.polyphony", 64);
-    fluidsynth().fluid_settings_setnum(s, "synth.gain", 0.8);
-    fluidsynth().fluid_settings_setint(s, "player.reset-synth", 0);
+    fluid_settings_setnum(s, "synth.sample-rate", kSampleRate);
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(s, "synth.chorus.active", 0);
+    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setint(s, "synth.polyphony", 64);
+    fluid_settings_setnum(s, "synth.gain", 0.8);
+    fluid_settings_setint(s, "player.reset-synth", 0);
     // For FluidSynth's own audio drivers, where there is no sound server: 2048 frames is 46 ms at
     // 44.1 kHz, about 20 wake-ups a second instead of 700, and a stop is still heard within a tenth
     // of a second.
-    fluidsynth().fluid_settings_setint(s, "audio.period-size", 2048);
-    fluidsynth().fluid_settings_setint(s, "audio.periods", 2);
+    fluid_settings_setint(s, "audio.period-size", 2048);
+    fluid_settings_setint(s, "audio.periods", 2);
     return settings;
 }
 
@@ -70,12 +64,12 @@ bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candida
                    const std::set<Instrument>& presets)
 {
     for (const std::string& path : candidates) {
-        if (!fluidsynth().fluid_is_soundfont(path.c_str()))
+        if (!fluid_is_soundfont(path.c_str()))
             continue;
         if (!presets.empty() &&
-            fluidsynth().fluid_synth_sfload(synth, subsetName(path, presets).c_str(), 1) != FLUID_FAILED)
+            fluid_synth_sfload(synth, subsetName(path, presets).c_str(), 1) != FLUID_FAILED)
             return true;
-        if (fluidsynth().fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
+        if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
             return true;
     }
     return false;
@@ -84,7 +78,7 @@ bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candida
 Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts,
                    const std::vector<char>& tune)
 {
-    Synth synth(fluidsynth().new_fluid_synth(settings));
+    Synth synth(new_fluid_synth(settings));
     if (!synth)
         return nullptr;
     addSubsetLoader(synth.get(), settings);
@@ -92,7 +86,7 @@ Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& s
         return nullptr;
     // Linear instead of fourth-order interpolation takes a fifth off the synth's work; on this tune
     // the two renderings differ by a signal 39 dB below the music, in the highest frequencies.
-    fluidsynth().fluid_synth_set_interp_method(synth.get(), -1, FLUID_INTERP_LINEAR);
+    fluid_synth_set_interp_method(synth.get(), -1, FLUID_INTERP_LINEAR);
     return synth;
 }
 
@@ -102,25 +96,25 @@ bool isPlayableMidi(const std::vector<char>& tune)
     Settings settings = newQuietSettings();
     if (!settings)
         return false;
-    fluidsynth().fluid_settings_setint(settings.get(), "synth.polyphony", 1);
-    fluidsynth().fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
-    fluidsynth().fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
-    Synth synth(fluidsynth().new_fluid_synth(settings.get()));
+    fluid_settings_setint(settings.get(), "synth.polyphony", 1);
+    fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
+    fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+    Synth synth(new_fluid_synth(settings.get()));
     if (!synth)
         return false;
-    Player player(fluidsynth().new_fluid_player(synth.get()));
-    if (!player || fluidsynth().fluid_player_add_mem(player.get(), tune.data(), tune.size()) != FLUID_OK)
+    Player player(new_fluid_player(synth.get()));
+    if (!player || fluid_player_add_mem(player.get(), tune.data(), tune.size()) != FLUID_OK)
         return false;
-    fluidsynth().fluid_player_play(player.get());
+    fluid_player_play(player.get());
 
     // The player loads its file in the first block that the synth renders. An unreadable file, or
     // one whose tracks all end at once, leaves it done.
     std::array<float, 64> left{};
     std::array<float, 64> right{};
-    fluidsynth().fluid_synth_write_float(synth.get(), static_cast<int>(left.size()), left.data(), 0, 1,
-                                         right.data(), 0, 1);
-    return fluidsynth().fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
-           fluidsynth().fluid_player_get_total_ticks(player.get()) > 0;
+    fluid_synth_write_float(synth.get(), static_cast<int>(left.size()), left.data(), 0, 1, right.data(), 0,
+                            1);
+    return fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
+           fluid_player_get_total_ticks(player.get()) > 0;
 }
 
 } // namespace zorrimo::fluid

@@ -1,6 +1,5 @@
 #include "fluidsynth_player.h"
 
-#include "fluid_library.h"
 #include "stereo_audio.h"
 
 #include <filesystem>
@@ -31,10 +30,13 @@ FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
 FluidSynthPlayer::FluidSynthPlayer(Options options)
     : options_(std::move(options)), settings_(fluid::newTuneSettings())
 {
-    if (settings_ && !options_.audioFile.empty()) {
-        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.name",
-                                                  options_.audioFile.c_str());
-        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
+    if (!settings_)
+        return;
+    if (!options_.alsaDevice.empty())
+        fluid_settings_setstr(settings_.get(), "audio.alsa.device", options_.alsaDevice.c_str());
+    if (!options_.audioFile.empty()) {
+        fluid_settings_setstr(settings_.get(), "audio.file.name", options_.audioFile.c_str());
+        fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
     }
 }
 
@@ -42,9 +44,11 @@ FluidSynthPlayer::~FluidSynthPlayer()
 {
     // The outputs first, as they render from the synth; the stream's thread ends with the stream,
     // before the state it uses (the mutex, the output, the playing flag) is taken apart. Then the
-    // player, which drives the synth, the synth, and the settings both were made with.
+    // renderer and the player, which drive the synth, the synth, and the settings both were made
+    // with.
     server_.reset();
     driver_.reset();
+    renderer_.reset();
     player_.reset();
     synth_.reset();
     settings_.reset();
@@ -56,6 +60,7 @@ void FluidSynthPlayer::setFileName(const std::string& path)
     driver_.reset();
     output_ = Output::None;
     playing_ = false;
+    renderer_.reset();
     player_.reset();
     synth_.reset();
     if (!settings_)
@@ -69,20 +74,24 @@ void FluidSynthPlayer::setFileName(const std::string& path)
         return;
     // A FluidSynth player only ever appends to its playlist, so every tune gets a new one. It keeps
     // its own copy of the bytes and reads them again at every loop, never the disk.
-    player_.reset(fluid::fluidsynth().new_fluid_player(synth_.get()));
-    if (!player_ ||
-        fluid::fluidsynth().fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
+    player_.reset(new_fluid_player(synth_.get()));
+    if (!player_ || fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
         player_.reset();
         return;
     }
-    fluid::fluidsynth().fluid_player_set_loop(player_.get(), -1);
+    fluid_player_set_loop(player_.get(), -1);
+    renderer_ = std::make_unique<fluid::TuneRenderer>(synth_.get(), player_.get(), mutex_);
     if (!options_.soundServer) {
         openAudioDriver();
         return;
     }
     output_ = Output::SoundServer;
     server_ = std::make_unique<PulseOutput>(
-        fluid::kSampleRate, [this](std::span<float> samples) { render(samples); },
+        fluid::kSampleRate,
+        [this](std::span<float> samples) {
+            renderer_->render(samples.size() / audio::kChannels, samples.data(), samples.data() + 1,
+                              audio::kChannels);
+        },
         [this] { openAudioDriver(); }, options_.serverAddress);
 }
 
@@ -91,7 +100,7 @@ void FluidSynthPlayer::play()
     const std::lock_guard lock(mutex_);
     if (output_ == Output::None)
         return;
-    fluid::fluidsynth().fluid_player_play(player_.get());
+    fluid_player_play(player_.get());
     if (output_ == Output::SoundServer) {
         playing_ = true;
         server_->setPlaying(true);
@@ -106,7 +115,7 @@ void FluidSynthPlayer::stop()
         server_->setPlaying(false);
     } else if (output_ == Output::AudioDriver) {
         // FluidSynth silences the sounding notes and keeps the position for the next play.
-        fluid::fluidsynth().fluid_player_stop(player_.get());
+        fluid_player_stop(player_.get());
     }
 }
 
@@ -120,19 +129,20 @@ int FluidSynthPlayer::playState() const
         return playing_ ? kPlaying : kStopped;
     case Output::AudioDriver:
         // FluidSynth reports "done" after a stop; ready, stopping and done are all silent.
-        return fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying
-                                                                                                  : kStopped;
+        return fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
     case Output::None:
         break;
     }
     return kUnavailable;
 }
 
-void FluidSynthPlayer::render(std::span<float> samples)
+int FluidSynthPlayer::renderPeriod(void* self, int frames, int, float*[], int outputs, float* outputBuffers[])
 {
-    constexpr int kStride = int(audio::kChannels);
-    fluid::fluidsynth().fluid_synth_write_float(synth_.get(), int(samples.size() / audio::kChannels),
-                                                samples.data(), 0, kStride, samples.data(), 1, kStride);
+    if (outputs < 2)
+        return FLUID_FAILED;
+    static_cast<FluidSynthPlayer*>(self)->renderer_->render(std::size_t(frames), outputBuffers[0],
+                                                            outputBuffers[1], 1);
+    return FLUID_OK;
 }
 
 void FluidSynthPlayer::openAudioDriver()
@@ -141,13 +151,16 @@ void FluidSynthPlayer::openAudioDriver()
         // An audio driver plays as FluidSynth's player says, and that may have been left playing
         // while the stream was stopped.
         const std::lock_guard lock(mutex_);
-        if (!playing_ && fluid::fluidsynth().fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING)
-            fluid::fluidsynth().fluid_player_stop(player_.get());
+        if (!playing_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING)
+            fluid_player_stop(player_.get());
         output_ = Output::AudioDriver;
     }
     for (const std::string& name : options_.audioDrivers) {
-        fluid::fluidsynth().fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        driver_.reset(fluid::fluidsynth().new_fluid_audio_driver(settings_.get(), synth_.get()));
+        fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
+        // FluidSynth's file driver, which the tests record with, takes no callback: it renders the
+        // synth itself.
+        driver_.reset(name == "file" ? new_fluid_audio_driver(settings_.get(), synth_.get())
+                                     : new_fluid_audio_driver2(settings_.get(), &renderPeriod, this));
         if (driver_)
             return;
     }

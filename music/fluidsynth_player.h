@@ -3,6 +3,7 @@
 #include "fluid_synth.h"
 #include "media_player.h"
 #include "pulse_output.h"
+#include "tune_renderer.h"
 
 #include <memory>
 #include <mutex>
@@ -34,6 +35,8 @@ public:
         // FluidSynth audio drivers, tried in turn where no sound server takes the stream. JACK is
         // left out because it may start a sound server of its own.
         std::vector<std::string> audioDrivers = {"alsa"};
+        // The ALSA device of the "alsa" driver; empty for ALSA's default.
+        std::string alsaDevice;
         // Where the "file" driver writes raw 16-bit stereo audio, in real time.
         std::string audioFile;
     };
@@ -53,7 +56,10 @@ public:
 private:
     enum class Output { None, SoundServer, AudioDriver };
 
-    void render(std::span<float> samples);
+    // FluidSynth's audio drivers call this for every period: the synth renders through the tune's
+    // renderer, as it does for the sound server.
+    static int renderPeriod(void* self, int frames, int effects, float* effectBuffers[], int outputs,
+                            float* outputBuffers[]);
     // Called where the sound server refuses the stream: on the stream's thread, or on the game's
     // thread inside setFileName when the stream cannot even start.
     void openAudioDriver();
@@ -70,6 +76,7 @@ private:
     fluid::Settings settings_;
     fluid::Synth synth_;
     fluid::Player player_;
+    std::unique_ptr<fluid::TuneRenderer> renderer_;
     fluid::AudioDriver driver_;
     std::unique_ptr<PulseOutput> server_;
 };

@@ -23,8 +23,11 @@ public:
     virtual int playState() const = 0;
 };
 
-// The real player for the game; never null. Without a sound device, soundfont or tune it
-// reports kUnavailable, makes no sound, and the game plays on.
+// The real player for the game, from the music library beside the program (music_library.h); never
+// null. Without that library, a sound device, soundfont or tune it reports kUnavailable, makes no
+// sound, and the game plays on.
 std::unique_ptr<MediaPlayer> createMediaPlayer();
+// The same from the music library at `libraryPath`.
+std::unique_ptr<MediaPlayer> createMediaPlayer(const std::string& libraryPath);
 
 } // namespace zorrimo

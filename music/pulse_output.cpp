@@ -1,9 +1,9 @@
 #include "pulse_output.h"
 
-#include "pulse_library.h"
 #include "replay_queue.h"
 #include "stereo_audio.h"
 
+#include <pulse/pulseaudio.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace zorrimo {
-
-using pulse::libpulse;
 
 namespace {
 
@@ -42,7 +40,7 @@ constexpr std::size_t kFrameBytes = audio::kChannels * sizeof(float);
 void unref(pa_operation* operation)
 {
     if (operation)
-        libpulse().pa_operation_unref(operation);
+        pa_operation_unref(operation);
 }
 
 } // namespace
@@ -62,17 +60,17 @@ public:
     void start()
     {
         wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (pulse::library() && wake_ >= 0)
-            loop_ = libpulse().pa_threaded_mainloop_new();
+        if (wake_ >= 0)
+            loop_ = pa_threaded_mainloop_new();
         if (!loop_) {
             fail();
             return;
         }
-        api_ = libpulse().pa_threaded_mainloop_get_api(loop_);
+        api_ = pa_threaded_mainloop_get_api(loop_);
         wakeEvent_ = api_->io_new(api_, wake_, PA_IO_EVENT_INPUT, &Stream::onWakeEvent, this);
         // The first wake connects, on the stream's thread: finding the server may take a while.
         wake();
-        if (libpulse().pa_threaded_mainloop_start(loop_) < 0)
+        if (pa_threaded_mainloop_start(loop_) < 0)
             fail();
     }
 
@@ -82,26 +80,26 @@ public:
     ~Stream()
     {
         if (loop_) {
-            libpulse().pa_threaded_mainloop_stop(loop_);
+            pa_threaded_mainloop_stop(loop_);
             // The thread has ended: what it used can be taken apart here. Closing the connection
             // takes the stream off the server.
             if (pauseTimer_)
                 api_->time_free(pauseTimer_);
             if (stream_) {
-                libpulse().pa_stream_set_state_callback(stream_, nullptr, nullptr);
-                libpulse().pa_stream_set_write_callback(stream_, nullptr, nullptr);
+                pa_stream_set_state_callback(stream_, nullptr, nullptr);
+                pa_stream_set_write_callback(stream_, nullptr, nullptr);
             }
             if (context_) {
-                libpulse().pa_context_set_state_callback(context_, nullptr, nullptr);
-                libpulse().pa_context_disconnect(context_);
+                pa_context_set_state_callback(context_, nullptr, nullptr);
+                pa_context_disconnect(context_);
             }
             if (stream_)
-                libpulse().pa_stream_unref(stream_);
+                pa_stream_unref(stream_);
             if (context_)
-                libpulse().pa_context_unref(context_);
+                pa_context_unref(context_);
             if (wakeEvent_)
                 api_->io_free(wakeEvent_);
-            libpulse().pa_threaded_mainloop_free(loop_);
+            pa_threaded_mainloop_free(loop_);
         }
         if (wake_ >= 0)
             close(wake_);
@@ -167,26 +165,26 @@ private:
 
     void connect()
     {
-        pa_proplist* properties = libpulse().pa_proplist_new();
-        libpulse().pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorrimo");
-        libpulse().pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "zorrimo");
-        context_ = libpulse().pa_context_new_with_proplist(api_, "Zorrimo", properties);
-        libpulse().pa_proplist_free(properties);
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorrimo");
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "zorrimo");
+        context_ = pa_context_new_with_proplist(api_, "Zorrimo", properties);
+        pa_proplist_free(properties);
         if (!context_) {
             fail();
             return;
         }
-        libpulse().pa_context_set_state_callback(context_, &Stream::onContextState, this);
+        pa_context_set_state_callback(context_, &Stream::onContextState, this);
         // A game starts no sound server of its own; without one it turns to the sound card.
-        if (libpulse().pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(),
-                                          PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(), PA_CONTEXT_NOAUTOSPAWN,
+                               nullptr) < 0)
             fail();
     }
 
     // On the stream's thread.
     static void onContextState(pa_context* context, void* self)
     {
-        switch (libpulse().pa_context_get_state(context)) {
+        switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
             static_cast<Stream*>(self)->openStream();
             break;
@@ -201,25 +199,24 @@ private:
 
     void openStream()
     {
-        pa_proplist* properties = libpulse().pa_proplist_new();
-        libpulse().pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        stream_ = libpulse().pa_stream_new_with_proplist(context_, "Achtergrondmuziek", &spec_, nullptr,
-                                                         properties);
-        libpulse().pa_proplist_free(properties);
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+        stream_ = pa_stream_new_with_proplist(context_, "Achtergrondmuziek", &spec_, nullptr, properties);
+        pa_proplist_free(properties);
         if (!stream_) {
             fail();
             return;
         }
-        libpulse().pa_stream_set_state_callback(stream_, &Stream::onStreamState, this);
-        libpulse().pa_stream_set_write_callback(stream_, &Stream::onWritable, this);
+        pa_stream_set_state_callback(stream_, &Stream::onStreamState, this);
+        pa_stream_set_write_callback(stream_, &Stream::onWritable, this);
         const pa_buffer_attr attributes{.maxlength = std::uint32_t(-1),
                                         .tlength = std::uint32_t(bytesOf(frames(kBuffer))),
                                         .prebuf = std::uint32_t(-1),
                                         .minreq = std::uint32_t(bytesOf(frames(kRequest))),
                                         .fragsize = std::uint32_t(-1)};
-        if (libpulse().pa_stream_connect_playback(
-                stream_, nullptr, &attributes,
-                pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY), nullptr, nullptr) < 0)
+        if (pa_stream_connect_playback(stream_, nullptr, &attributes,
+                                       pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
+                                       nullptr, nullptr) < 0)
             fail();
     }
 
@@ -227,7 +224,7 @@ private:
     static void onStreamState(pa_stream* stream, void* self)
     {
         Stream& s = *static_cast<Stream*>(self);
-        switch (libpulse().pa_stream_get_state(stream)) {
+        switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             s.status_ = Status::Open;
             s.phase_ = Phase::Paused;
@@ -250,7 +247,7 @@ private:
         case Phase::Paused:
             if (wanted) {
                 play();
-                unref(libpulse().pa_stream_cork(stream_, 0, nullptr, nullptr));
+                unref(pa_stream_cork(stream_, 0, nullptr, nullptr));
             }
             break;
         case Phase::Playing:
@@ -286,7 +283,7 @@ private:
             replay_.resume();
         }
         phase_ = Phase::Playing;
-        const std::size_t requested = libpulse().pa_stream_writable_size(stream_);
+        const std::size_t requested = pa_stream_writable_size(stream_);
         if (requested != std::size_t(-1))
             writeSound(requested / kFrameBytes);
     }
@@ -306,7 +303,7 @@ private:
         while (requested > 0) {
             void* data = nullptr;
             std::size_t size = bytesOf(requested);
-            if (libpulse().pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
+            if (pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
                 return;
             const std::size_t count = std::min(size / kFrameBytes, requested);
             const std::span<float> samples(static_cast<float*>(data), count * audio::kChannels);
@@ -316,7 +313,7 @@ private:
             audio::fadeIn(samples, fadedIn_, silentFrames_, fadeFrames_);
             fadedIn_ = std::min(silentFrames_ + fadeFrames_, fadedIn_ + count);
             recent_.append(samples);
-            if (libpulse().pa_stream_write(stream_, data, bytesOf(count), nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            if (pa_stream_write(stream_, data, bytesOf(count), nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return;
             requested -= count;
         }
@@ -329,7 +326,7 @@ private:
     {
         phase_ = Phase::FadeAsked;
         replay_.forget();
-        pa_operation* asked = libpulse().pa_stream_update_timing_info(stream_, &Stream::onTiming, this);
+        pa_operation* asked = pa_stream_update_timing_info(stream_, &Stream::onTiming, this);
         if (!asked)
             pause();
         unref(asked);
@@ -341,7 +338,7 @@ private:
         Stream& s = *static_cast<Stream*>(self);
         if (s.phase_ != Phase::FadeAsked)
             return;
-        const pa_timing_info* timing = success ? libpulse().pa_stream_get_timing_info(stream) : nullptr;
+        const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
         if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
             s.pause();
         else
@@ -352,8 +349,7 @@ private:
     {
         // The frame the server plays now, and the end of what it holds.
         const std::int64_t playing =
-            framesIn(timing.read_index) -
-            framesIn(std::int64_t(libpulse().pa_usec_to_bytes(timing.sink_usec, &spec_)));
+            framesIn(timing.read_index) - framesIn(std::int64_t(pa_usec_to_bytes(timing.sink_usec, &spec_)));
         const std::int64_t written = framesIn(timing.write_index);
         const std::int64_t from = playing + std::int64_t(frames(kRewriteAhead));
         const std::size_t count =
@@ -367,17 +363,15 @@ private:
         replay_.keep(faded);
         audio::fadeOut(faded, fadeFrames_);
         const std::int64_t size = std::int64_t(bytesOf(count));
-        if (libpulse().pa_stream_write(stream_, faded.data(), std::size_t(size), nullptr, -size,
-                                       PA_SEEK_RELATIVE) < 0) {
+        if (pa_stream_write(stream_, faded.data(), std::size_t(size), nullptr, -size, PA_SEEK_RELATIVE) < 0) {
             pause();
             return;
         }
         phase_ = Phase::FadeWritten;
         const std::int64_t untilSilent =
             std::max<std::int64_t>(0, written - std::int64_t(count) + std::int64_t(fadeFrames_) - playing);
-        pauseTimer_ = libpulse().pa_context_rttime_new(
-            context_, libpulse().pa_rtclock_now() + usecOf(untilSilent) + kPauseAfterFade,
-            &Stream::onPauseTime, this);
+        pauseTimer_ = pa_context_rttime_new(
+            context_, pa_rtclock_now() + usecOf(untilSilent) + kPauseAfterFade, &Stream::onPauseTime, this);
     }
 
     // On the stream's thread: the fade has been played.
@@ -394,14 +388,14 @@ private:
     void pause()
     {
         cancelPauseTimer();
-        unref(libpulse().pa_stream_cork(stream_, 1, nullptr, nullptr));
+        unref(pa_stream_cork(stream_, 1, nullptr, nullptr));
         drop();
         phase_ = Phase::Paused;
     }
 
     void drop()
     {
-        unref(libpulse().pa_stream_flush(stream_, nullptr, nullptr));
+        unref(pa_stream_flush(stream_, nullptr, nullptr));
         recent_.clear();
     }
 

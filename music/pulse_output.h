@@ -22,7 +22,7 @@ public:
     enum class Status {
         Opening,
         Open,
-        // No stream was ever opened: no libpulse, no server, or a server that refused the stream.
+        // No stream was ever opened: no server, or a server that refused the stream.
         Refused,
         // The server went away after the stream was open.
         Lost,
@@ -30,8 +30,7 @@ public:
 
     // `server` is an address as libpulse takes it ("unix:/path"); empty for the desktop's own
     // server. `refused` is called once if the status becomes Refused: on the stream's thread, or,
-    // when no stream thread can even start (no libpulse), on the caller's thread before the
-    // constructor returns.
+    // when no stream thread can even start, on the caller's thread before the constructor returns.
     PulseOutput(int sampleRate, Render render, std::function<void()> refused, const std::string& server = {});
     // Ends the thread and takes the stream off the server at once.
     ~PulseOutput();

@@ -1,6 +1,5 @@
 #include "subset_loader.h"
 
-#include "fluid_library.h"
 #include "soundfont_subset.h"
 
 #include <charconv>
@@ -114,13 +113,12 @@ std::string subsetName(const std::string& path, const std::set<Instrument>& pres
 
 void addSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings)
 {
-    fluid_sfloader_t* loader = fluidsynth().new_fluid_defsfloader(settings);
+    fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
     if (!loader)
         return;
-    fluidsynth().fluid_sfloader_set_callbacks(loader, openSubset, readSubset, seekSubset, tellSubset,
-                                              closeSubset);
+    fluid_sfloader_set_callbacks(loader, openSubset, readSubset, seekSubset, tellSubset, closeSubset);
     // The synth owns its loaders, and tries the one added last first.
-    fluidsynth().fluid_synth_add_sfloader(synth, loader);
+    fluid_synth_add_sfloader(synth, loader);
 }
 
 } // namespace zorrimo::fluid

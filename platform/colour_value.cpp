@@ -1,7 +1,6 @@
 #include "colour_value.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include "light_palette.h"
 
 namespace zorrimo {
 
@@ -10,7 +9,7 @@ QColor colourValue(std::uint32_t value)
     constexpr std::uint32_t kSystemColour = 0x80000000u;
     constexpr std::uint32_t kWindowBackground = 9;
     if (value & kSystemColour) {
-        const QPalette palette = QGuiApplication::palette();
+        const QPalette palette = lightPalette();
         return (value & 0xFFu) == kWindowBackground ? palette.color(QPalette::Base)
                                                     : palette.color(QPalette::Window);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace zorrimo {
 
@@ -16,6 +17,12 @@ struct DesktopEnvironment {
 // program's choosing, so on GNOME the screens go through XWayland, where they get both. A
 // player's own choice always wins.
 QByteArray preferredPlatform(const DesktopEnvironment& desktop);
+
+// Whether Qt draws the windows' title bars itself: a native Wayland window on GNOME, whose
+// compositor draws none for its programs. Qt's title bar shows only the buttons the window's flags
+// ask for. The second form asks the running application and its environment.
+bool qtDrawsTitleBar(const QString& platformName, const QByteArray& currentDesktop);
+bool qtDrawsTitleBar();
 
 // Reads the environment and sets QT_QPA_PLATFORM to the preferred platform, if any. Call before
 // the application object is made.

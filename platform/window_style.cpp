@@ -1,5 +1,6 @@
 #include "window_style.h"
 
+#include "platform_choice.h"
 #include "x11_window_functions.h"
 
 #include <QEvent>
@@ -47,9 +48,12 @@ QSize layoutExtent(QWidget* window)
 
 } // namespace
 
-void removeControlBox(QWidget* window)
+void removeControlBox(QWidget* window, CloseRequest closeRequest)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeRequest == CloseRequest::Handled && qtDrawsTitleBar())
+        flags |= Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
     window->installEventFilter(new WindowFunctionsKeeper(window));
 }
 

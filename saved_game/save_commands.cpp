@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "algemeen.h"
+#include "board_layout.h"
 #include "cell_labels.h"
 #include "folders.h"
 #include "message_box.h"
@@ -67,10 +68,10 @@ void mnuOpenen_Click(SavedGameControls& screen)
     buildBoard(screen.lblVakje(), *game);
     screen.setLblMoeilijkheid(game->difficulty);
 
-    for (int level = 1; level <= 8; ++level)
+    for (int level = 1; level <= kLevelItems; ++level)
         screen.mnuNiveau(level)->setChecked(false);
     screen.ZetKaders();
-    screen.mnuNiveau(game->n - 2)->setChecked(true);
+    screen.mnuNiveau(levelOfBoardSize(game->n))->setChecked(true);
     screen.showDifficulty();
     list.clear();
     screen.mnuMoeilijkheidsgraad()->setEnabled(false);

@@ -10,21 +10,21 @@ namespace zorrimo {
 
 namespace {
 
-// The board size a file starts with: a whole number from 3 to 10, or 0.
-int boardSizeOf(const QString& item)
+// The board size a file starts with: written in digits alone, a size from 3 to 10; else 0.
+int boardSizeOfItem(const QString& item)
 {
     bool ok = false;
     const int n = item.toInt(&ok);
     const bool digitsOnly =
         !item.isEmpty() && std::all_of(item.begin(), item.end(), [](QChar c) { return c.isDigit(); });
-    return ok && digitsOnly && isBoardSize(n) ? n : 0;
+    return ok && digitsOnly ? boardSizeOf(n).value_or(0) : 0;
 }
 
 } // namespace
 
 std::optional<SavedGame> savedGameOf(const QStringList& items)
 {
-    const int n = items.isEmpty() ? 0 : boardSizeOf(items.first());
+    const int n = items.isEmpty() ? 0 : boardSizeOfItem(items.first());
     if (n == 0 || !difficultyOf(items.last()))
         return std::nullopt;
     SavedGame game{n, {}, items.last()};

@@ -8,6 +8,7 @@
 #include "accessible_factory.h"
 #include "device_pixels.h"
 #include "focus_frame.h"
+#include "spoken_text.h"
 #include "turn_input.h"
 
 namespace zorrimo {
@@ -23,7 +24,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? label()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? spokenExampleCell(label()->text(), label()->isEnabled())
+                                         : QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override
@@ -59,13 +61,6 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : TwipsPlaced<QLabe
 {
     installAccessibleFactoryOnce<accessibleClickLabel>();
     setFocusPolicy(Qt::StrongFocus);
-    describe();
-}
-
-void ClickLabel::setCaption(const QString& caption)
-{
-    setText(caption);
-    describe();
 }
 
 void ClickLabel::clickWithoutMouse()
@@ -74,20 +69,6 @@ void ClickLabel::clickWithoutMouse()
         return;
     setFocusFrame(true);
     emit clicked(true);
-}
-
-void ClickLabel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange)
-        describe();
-    TwipsPlaced<QLabel>::changeEvent(event);
-}
-
-// The number it shows, and whether it is the one to click: the enabled label is.
-void ClickLabel::describe()
-{
-    const QString cell = QStringLiteral("Vakje %1").arg(text());
-    setAccessibleDescription(isEnabled() ? cell + QStringLiteral(", nu aan de beurt") : cell);
 }
 
 void ClickLabel::setFocusFrame(bool on)

@@ -1,5 +1,6 @@
 #include "form_building.h"
 
+#include "light_palette.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -10,6 +11,7 @@ namespace zorrimo {
 void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour)
 {
     form->setWindowTitle(caption);
+    keepLightPalette(form);
     setBackColour(form, backColour);
     form->setAttribute(Qt::WA_DeleteOnClose);
 }

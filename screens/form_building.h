@@ -14,8 +14,8 @@ class QWidget;
 
 namespace zorrimo {
 
-// Gives a top-level form its caption and back colour, and makes closing it delete it: a
-// closed side screen is gone, and the next command creates a new one.
+// Gives a top-level form its caption, the light palette and its back colour, and makes closing
+// it delete it: a closed side screen is gone, and the next command creates a new one.
 void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour);
 
 struct LabelDesign {

@@ -29,7 +29,7 @@ frmEinde::frmEinde(std::function<void()> endTheProgram, QWidget* parent)
 {
     setObjectName("frmEinde");
     setUpForm(this, "PLIMOSA", colours::kPeach);
-    removeControlBox(this);
+    removeControlBox(this, CloseRequest::Ignored);
     resize(twipsToSize(9375, 8415));
 
     // A missing picture leaves the place of the clown empty; the goodbye goes on.

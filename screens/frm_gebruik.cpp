@@ -2,6 +2,7 @@
 
 #include "colour_value.h"
 #include "device_pixel_style.h"
+#include "enter_presses.h"
 #include "form_building.h"
 #include "maker_logo.h"
 #include "twips.h"
@@ -62,6 +63,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     cmdSluit->setGeometry(twipsToRect(4680, 7440, 3375, 615));
     cmdSluit->setFont(formFont("Arial", 9.75, kBold));
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEnter(cmdSluit);
 }
 
 void frmGebruik::closeEvent(QCloseEvent* event)

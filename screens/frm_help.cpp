@@ -1,11 +1,14 @@
 #include "frm_help.h"
 
+#include "board_layout.h"
 #include "click_label.h"
 #include "colour_value.h"
 #include "device_pixel_style.h"
+#include "enter_presses.h"
 #include "form_building.h"
 #include "message_box.h"
 #include "shape_control.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -20,8 +23,6 @@
 namespace zorrimo {
 
 namespace {
-
-constexpr int kCellSize = 540;
 
 struct CellPlace {
     int number; // lblVakje<number>
@@ -150,6 +151,7 @@ frmHelp::frmHelp(std::function<void()> showGameScreen, QWidget* parent)
     buildBoard();
     buildTexts();
     buildButtons();
+    notice_ = new SpokenNotice(this);
 
     // The blink stays off until the example is over.
     Timer1 = new QTimer(this);
@@ -272,6 +274,7 @@ void frmHelp::buildButtons()
     palette.setColor(QPalette::Button, colourValue(0x00FFC0C0));
     cmdMenu->setPalette(palette);
     connect(cmdMenu, &QPushButton::clicked, this, &frmHelp::cmdMenu_Click);
+    pressOnEnter(cmdMenu);
 
     Command1 = new QPushButton("Sluiten", this);
     Command1->setObjectName("Command1");
@@ -282,13 +285,14 @@ void frmHelp::buildButtons()
     palette.setColor(QPalette::Button, colourValue(0x00C0C0C0));
     Command1->setPalette(palette);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEnter(Command1);
 }
 
 void frmHelp::takeStep(int number, bool byKey)
 {
     const Step& step = kSteps.at(number - 1);
     for (const CaptionChange& change : step.captions)
-        cell(change.cell)->setCaption(change.caption);
+        cell(change.cell)->setText(change.caption);
     cell(step.clicked)->setEnabled(false);
     cell(step.clicked)->setFocusFrame(false);
     // The keyboard follows the 1, framed once a key has been used; when the 1 is home it goes
@@ -308,6 +312,8 @@ void frmHelp::takeStep(int number, bool byKey)
         lblUitleg2->setText(kClosingLine);
         Timer1->start(kBlinkInterval);
     }
+    // The new guidance is what a listener needs of the step; the closing line comes with the last.
+    notice_->say(step.next == 0 ? lblUitleg->text() + u' ' + lblUitleg2->text() : lblUitleg->text());
 }
 
 void frmHelp::Timer1_Timer() { blinkRedAndBlue(lblUitleg2); }

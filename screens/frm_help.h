@@ -11,6 +11,7 @@ namespace zorrimo {
 
 class ClickLabel;
 class ShapeControl;
+class SpokenNotice;
 
 // The help screen: a few coloured lines about the game and a guided example on a board of
 // twelve cells. The player clicks the cell that shows 1 seven times (or presses L or Space, the
@@ -69,6 +70,7 @@ private:
     void cmdMenu_Click();
 
     std::function<void()> showGameScreen_;
+    SpokenNotice* notice_;
 };
 
 } // namespace zorrimo

@@ -22,22 +22,49 @@ HELP_TITLE = "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL"
 INFO_TITLE = "KAVLUN - Uw partner in educatieve software"
 END_TITLE = "PLIMOSA"
 SAVE_TITLE = "FLADOOR : een berichtje"
+INTRO_TITLE_LINES = {"Plimosa", "Puzzels", "Zorrimo"}
 
 # X numbers its buttons 1 left, 2 middle, 3 right.
 X_BUTTON = {"left": 1, "middle": 2, "right": 3}
+
+# The function keys by their X key codes (evdev's numbers plus 8, as Xvfb and XWayland have them).
+# Asked for F10 by name, xdotool pressed Alt with it under xkb-data 2.48, whose key map lists Alt on
+# one of F10's levels; by key code it sends the key alone.
+KEY_CODES = {**{f"F{n}": str(66 + n) for n in range(1, 11)}, "F11": "95", "F12": "96"}
 
 # The intro's 3 s, the program's start and the accessibility bus together, on a busy machine.
 START_TIMEOUT = 30.0
 
 
+def is_cell(node):
+    """Whether the node is a board cell: "Vakje 7: 9", or "Vakje 7: 7, op zijn plaats"."""
+    return node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Vakje ") and ": " in node.name
+
+
 def cell_index(node):
-    """The index of a cell, from its description: "Vakje 7" or "Vakje 7, op zijn plaats"."""
-    return int(node.description.split(",")[0].split()[1])
+    """The index of a cell, from its name."""
+    return int(node.name.split(":")[0].split()[1])
+
+
+def cell_caption(node):
+    """What a cell shows, from its name: its number, where the board shows 100 as "H"."""
+    number = node.name.split(": ")[1].split(",")[0]
+    return "H" if number == "100" else number
 
 
 def in_place(node):
     """Whether a cell says it shows its own number (in bold)."""
-    return node.description.endswith(", op zijn plaats")
+    return node.name.endswith(", op zijn plaats")
+
+
+def is_example_cell(node):
+    """Whether the node is a cell of the help screen's example: "Vakje 4", "Vakje 1, nu aan de beurt"."""
+    return node.getRole() == pyatspi.ROLE_LABEL and node.name.split(",")[0].split(" ")[-1].isdigit() \
+        and node.name.startswith("Vakje ")
+
+
+def example_caption(node):
+    return node.name.split(",")[0].split()[1]
 
 
 def board_lines(n, captions, difficulty):
@@ -47,9 +74,9 @@ def board_lines(n, captions, difficulty):
 
 def example_cells(window):
     """The help screen's example cells on screen, row by row from the top: [(caption, enabled, node)]."""
-    cells = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL and n.name.isdigit() and showing(n)]
+    cells = [n for n in walk(window) if is_example_cell(n) and showing(n)]
     cells.sort(key=lambda n: (extents(n)[1], extents(n)[0]))
-    return [(n.name, n.getState().contains(pyatspi.STATE_ENABLED), n) for n in cells]
+    return [(example_caption(n), n.getState().contains(pyatspi.STATE_ENABLED), n) for n in cells]
 
 
 def rows(cells, width=3):
@@ -62,7 +89,9 @@ class Game:
     """A copy of the staged program in a folder of its own (so it has its own Data/), started
     there the way a player starts it."""
 
-    def __init__(self):
+    def __init__(self, environment=None):
+        """environment: variables to set for the program (None takes one away), e.g. a desktop's
+        colour scheme."""
         if not STAGE or not os.path.isfile(os.path.join(STAGE, "zorrimo")):
             raise RuntimeError(f"ZORRIMO_STAGE must name the staged program folder, not '{STAGE}'")
         self.folder = tempfile.mkdtemp(prefix="zorrimo-e2e-")
@@ -70,15 +99,22 @@ class Game:
         # A game saved while playing the staged copy by hand must not leak into a test.
         if os.path.exists(self.save_file):
             os.remove(self.save_file)
-        self._start([os.path.join(self.folder, "zorrimo")], os.path.join(self.folder, "game.log"))
+        variables = dict(os.environ)
+        for name, value in (environment or {}).items():
+            if value is None:
+                variables.pop(name, None)
+            else:
+                variables[name] = value
+        self._start([os.path.join(self.folder, "zorrimo")], os.path.join(self.folder, "game.log"), variables)
 
     # --- lifetime --------------------------------------------------------------------------
-    def _start(self, command, log_path):
+    def _start(self, command, log_path, environment=None):
         """Starts the program inside self.folder, its output going to log_path."""
         self.log_path = log_path
         with open(log_path, "w") as log:
             self.started = time.monotonic()
-            self.process = subprocess.Popen(command, cwd=self.folder, stdout=log, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen(command, cwd=self.folder, stdout=log, stderr=subprocess.STDOUT,
+                                            env=environment)
         self._app = None
         self._labels = None
 
@@ -104,10 +140,13 @@ class Game:
 
     # --- windows ---------------------------------------------------------------------------
     def application(self):
+        # Qt's GTK platform theme (which Qt loads by itself on GNOME) starts GTK's accessibility
+        # bridge in the program too, which lists the program a second time, without its windows.
         if self._app is None:
             desktop = pyatspi.Registry.getDesktop(0)
             self._app = next((app for app in children(desktop)
-                              if app.get_process_id() == self.process.pid), None)
+                              if app.get_process_id() == self.process.pid and app.get_toolkit_name() == "Qt"),
+                             None)
         return self._app
 
     def windows(self):
@@ -149,9 +188,9 @@ class Game:
 
     @staticmethod
     def is_intro(window):
-        # The intro has no caption; it is the panel that names the game.
-        return window.name == "" and any(n.getRole() == pyatspi.ROLE_LABEL and n.name == "Zorrimo"
-                                         for n in walk(window))
+        # The intro is the panel that names the game, whatever name Qt gives the untitled window
+        # (none before Qt 6.11, the program's name since).
+        return INTRO_TITLE_LINES <= {n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL}
 
     # --- what a window shows ---------------------------------------------------------------
     @staticmethod
@@ -182,7 +221,7 @@ class Game:
         if self._labels is None:
             cells, others = {}, []
             for node in walk(self.game_screen(), prune=(pyatspi.ROLE_MENU_BAR,)):
-                if node.getRole() == pyatspi.ROLE_LABEL and node.description.startswith("Vakje "):
+                if is_cell(node):
                     cells[cell_index(node)] = node
                 elif node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_ALERT):
                     others.append(node)
@@ -206,7 +245,7 @@ class Game:
         for i in sorted(cells):
             if not showing(cells[i]):
                 break
-            board.append(cells[i].name)
+            board.append(cell_caption(cells[i]))
         return board
 
     def wait_for_board_size(self, n):
@@ -294,7 +333,7 @@ class Game:
     def press_cell(self, index, button="left"):
         """Presses cell `index` with a real mouse button and waits until the board has turned."""
         nodes = self.cell_nodes()
-        before = [nodes[i].name for i in sorted(nodes)]
+        before = [cell_caption(nodes[i]) for i in sorted(nodes)]
         self.click_on(nodes[index], button)
         return self.wait_for_board_change(before)
 
@@ -302,8 +341,9 @@ class Game:
     @staticmethod
     def key(*keys):
         """Real X key presses, one after another, to the window that has the keyboard ("Right",
-        "shift+space", "F10", ...)."""
-        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+        "shift+space", "F10", ...). Function keys go by their key codes."""
+        by_code = ["+".join(KEY_CODES.get(part, part) for part in key.split("+")) for key in keys]
+        subprocess.run(["xdotool", "key", "--delay", "80", *by_code], check=True)
 
     def focused_cell(self):
         """The index of the cell that has the focus, or None."""

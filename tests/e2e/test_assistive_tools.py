@@ -1,5 +1,5 @@
 """The game as an assistive tool (a screen reader, switch access) reads, presses and hears it
-through the accessibility bus: the cells' actions and descriptions, the focus that follows the
+through the accessibility bus: the cells' actions and names, the focus that follows the
 keyboard, the events of a turn and of a win."""
 
 import unittest
@@ -8,7 +8,7 @@ import pyatspi
 
 from atspi_tree import EventLog, action_names, do_action, wait_for
 from game_test import GameTest
-from player import HELP_TITLE, board_lines, cell_index, example_cells, in_place, rows
+from player import HELP_TITLE, board_lines, cell_caption, cell_index, example_cells, in_place, is_cell, rows
 from turns import in_order, turned
 
 TURNS = {"left": "Links draaien", "right": "Rechts draaien"}
@@ -22,7 +22,7 @@ class AssistiveTools(GameTest):
     def assert_bold_exactly_in_place(self):
         """Every cell on screen says it is in place exactly when it shows its own number."""
         for i, node in self.game.cell_nodes().items():
-            self.assertEqual(in_place(node), node.name == str(i), f"cell {i} showing '{node.name}'")
+            self.assertEqual(in_place(node), cell_caption(node) == str(i), f"cell {i}: '{node.name}'")
 
     def test_cells_turn_through_their_actions_as_the_mouse_buttons_do(self):
         self.start_game_screen()
@@ -68,16 +68,16 @@ class AssistiveTools(GameTest):
         almost = turned(in_order(3), 3, 5, "right", expert=False)
         self.open_board(3, almost, 0)
         log = EventLog("object:state-changed:focused", "object:property-change:accessible-name",
-                       "object:property-change:accessible-description", "object:state-changed:showing")
+                       "object:state-changed:showing")
         self.addCleanup(log.close)
 
         def focused_cells(events):
             return [cell_index(source) for kind, source, on in events
-                    if kind == "object:state-changed:focused" and on and source.description.startswith("Vakje ")]
+                    if kind == "object:state-changed:focused" and on and is_cell(source)]
 
         def cells_told(kind):
             return sorted({cell_index(source) for told, source, _ in log.events
-                           if told == kind and source.description.startswith("Vakje ")})
+                           if told == kind and is_cell(source)})
 
         def banner_shown(events):
             return [on for kind, source, on in events
@@ -90,7 +90,6 @@ class AssistiveTools(GameTest):
         self.assertEqual(game.key_turn("space"), in_order(3))
         log.wait_for("the won banner shown", lambda events: banner_shown(events) == [1])
         self.assertEqual(cells_told("object:property-change:accessible-name"), [5, 6, 8, 9])
-        self.assertEqual(cells_told("object:property-change:accessible-description"), [5, 6, 8, 9])
         self.assert_bold_exactly_in_place()
 
         log.pump(1.6)  # three blinks of the banner
@@ -107,9 +106,9 @@ class AssistiveTools(GameTest):
         for step in range(1, 8):
             with self.subTest(step=step):
                 cells = example_cells(help_screen)
-                to_click = [node for _, _, node in cells if node.description.endswith(", nu aan de beurt")]
-                self.assertEqual([(node.name, node.description) for node in to_click],
-                                 [("1", "Vakje 1, nu aan de beurt")], "the one cell to click tells so")
+                to_click = [node for _, _, node in cells if node.name.endswith(", nu aan de beurt")]
+                self.assertEqual([node.name for node in to_click], ["Vakje 1, nu aan de beurt"],
+                                 "the one cell to click tells so")
                 for caption, enabled, node in cells:
                     self.assertEqual(action_names(node), ["Links draaien"] if enabled else [], f"cell {caption}")
                 before = rows(cells)
@@ -117,7 +116,7 @@ class AssistiveTools(GameTest):
                 wait_for(f"step {step} of the example", lambda: rows(example_cells(help_screen)) != before)
         cells = example_cells(help_screen)
         self.assertEqual(rows(cells), ["1 8 7", "10 11 9", "3 12 5", "4 6 2"])
-        self.assertEqual([node.description for caption, _, node in cells if caption == "1"], ["Vakje 1"])
+        self.assertEqual([node.name for caption, _, node in cells if caption == "1"], ["Vakje 1"])
         self.assertTrue(all(action_names(node) == [] for _, _, node in cells), "the example is over")
         self.assertIn("Sluit dit scherm af en probeer het maar eens uit in het spel zelf.", game.texts(help_screen))
         self.snapshot("example-done")

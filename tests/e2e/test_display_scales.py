@@ -11,7 +11,7 @@ import pyatspi
 
 from atspi_tree import extents, showing, walk
 from game_test import GameTest
-from player import HELP_TITLE
+from player import HELP_TITLE, is_example_cell
 from screen_cells import RED, Screen, border_around
 
 TWIPS_PER_PIXEL = 15
@@ -122,8 +122,7 @@ class DisplayScale:
         scale = float(self.scale)
         self.start_game_screen()
         help_screen = game.switch_to("Hulp bij dit spel", HELP_TITLE)
-        cells = [n for n in walk(help_screen)
-                 if n.getRole() == pyatspi.ROLE_LABEL and n.name.isdigit() and showing(n)]
+        cells = [n for n in walk(help_screen) if is_example_cell(n) and showing(n)]
         self.assertEqual(len(cells), 12)
         self.snapshot(f"help-{self.scale}")
         # Each cell in a sunken edge of two lines.

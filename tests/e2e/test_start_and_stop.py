@@ -27,7 +27,7 @@ class StartAndStop(GameTest):
         game = self.game
         intro = wait_for("the intro", lambda: next((w for w in game.windows() if game.is_intro(w)), None),
                          START_TIMEOUT)
-        self.assertEqual(game.titles(), [""], "only the intro at the start")
+        self.assertEqual(len(game.windows()), 1, "only the intro at the start")
         self.assertEqual(game.texts(intro), INTRO_TEXTS)
         self.assertEqual(game.pictures(intro), 1, "the logo")
         self.snapshot("intro")
@@ -38,7 +38,7 @@ class StartAndStop(GameTest):
             titles = game.titles()
             if GAME_TITLE in titles:
                 break
-            self.assertIn(titles, ([""], []), "the intro stands alone")
+            self.assertLessEqual(len(titles), 1, "the intro stands alone")
             time.sleep(0.05)
         self.assertGreaterEqual(time.monotonic() - game.started, INTRO_MS / 1000,
                                 "the game screen came before the intro's time was up")

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "fake_cells.h"
 
 namespace zorrimo::test {
@@ -14,10 +17,10 @@ TEST(PlaatsVakjes, PutsEveryCellOnTheGridForEverySize)
             SCOPED_TRACE(testing::Message() << "N=" << n << " cell " << i);
             EXPECT_EQ(cells.left(i), 480 + 660 * ((i - 1) % n));
             EXPECT_EQ(cells.top(i), 480 + 660 * ((i - 1) / n));
-            EXPECT_TRUE(cells.visible(i));
+            EXPECT_TRUE(cells.cells.at(i).visible);
         }
         for (int i = n * n + 1; i <= 100; ++i)
-            EXPECT_FALSE(cells.visible(i)) << "N=" << n << " cell " << i;
+            EXPECT_FALSE(cells.cells.at(i).visible) << "N=" << n << " cell " << i;
     }
 }
 
@@ -27,7 +30,7 @@ TEST(PlaatsVakjes, WrapsAtTheRowEndNotBefore)
         int n, cell, left, top;
     };
     const Case cases[] = {
-        {3, 3, 1800, 480},  {3, 4, 480, 1140},    {3, 9, 1800, 1800},
+        {3, 3, 1800, 480},   {3, 4, 480, 1140},   {3, 9, 1800, 1800},
         {10, 10, 6420, 480}, {10, 11, 480, 1140}, {10, 100, 6420, 6420},
     };
     for (const Case& c : cases) {
@@ -53,7 +56,7 @@ TEST(PlaatsVakjes, SmallBoardAfterALargeOneStandsInTheSmallGrid)
     EXPECT_EQ(cells.top(9), 1800);
     EXPECT_EQ(cells.left(10), 6420) << "labels above N*N are not touched";
     EXPECT_EQ(cells.top(10), 480);
-    EXPECT_TRUE(cells.visible(10));
+    EXPECT_TRUE(cells.cells.at(10).visible);
 }
 
 TEST(PlaatsVakjes, MarkingMakesAnInPlaceHundredABoldH)
@@ -99,8 +102,8 @@ TEST(MarkeerVakje, ComparesTextNotValue)
         bool bold;
     };
     const Case cases[] = {
-        {7, "7", true},   {7, "07", false}, {7, " 7", false}, {7, "8", false}, {7, "", false},
-        {100, "H", false}, {100, "100", true}, {1, "0", false}, {12, "12", true},
+        {7, "7", true},    {7, "07", false},   {7, " 7", false}, {7, "8", false},  {7, "", false},
+        {100, "H", false}, {100, "100", true}, {1, "0", false},  {12, "12", true},
     };
     for (const Case& c : cases) {
         FakeCells cells;
@@ -120,6 +123,32 @@ TEST(MarkeerVakje, IgnoresIndexesOutsideTheLabels)
     MarkeerVakje(cells, 101);
     MarkeerVakje(cells, -3);
     EXPECT_EQ(cells.cells, before.cells);
+}
+
+TEST(BoardSize, OnlyWholeNumbersFromThreeToTen)
+{
+    const struct {
+        double number;
+        std::optional<int> size;
+    } cases[] = {{3, 3},
+                 {7.0, 7},
+                 {10, 10},
+                 {2, std::nullopt},
+                 {11, std::nullopt},
+                 {6.5, std::nullopt},
+                 {-3, std::nullopt},
+                 {0, std::nullopt},
+                 {std::numeric_limits<double>::quiet_NaN(), std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(boardSizeOf(c.number), c.size) << c.number;
+}
+
+TEST(BoardSize, LevelItemsListEverySizeOnceInOrder)
+{
+    EXPECT_EQ(boardSizeOfLevel(1), kMinSize);
+    EXPECT_EQ(boardSizeOfLevel(kLevelItems), kMaxSize);
+    for (int item = 1; item <= kLevelItems; ++item)
+        EXPECT_EQ(levelOfBoardSize(boardSizeOfLevel(item)), item);
 }
 
 } // namespace

@@ -28,7 +28,6 @@ public:
     void setLeft(int i, int twips) override { cells.at(i).left = twips; }
     int top(int i) const override { return cells.at(i).top; }
     void setTop(int i, int twips) override { cells.at(i).top = twips; }
-    bool visible(int i) const override { return cells.at(i).visible; }
     void setVisible(int i, bool on) override { cells.at(i).visible = on; }
     bool bold(int i) const override { return cells.at(i).bold; }
     void setBold(int i, bool on) override { cells.at(i).bold = on; }

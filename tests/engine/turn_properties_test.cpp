@@ -100,6 +100,25 @@ TEST_F(TurnTest, MarksExactlyTheTurnedCells)
     });
 }
 
+// What a turn did is told to the ear in reading order: the cells whose numbers changed, and no
+// other. On a board in order every turned cell gets another number.
+TEST_F(TurnTest, TellsTheCellsItTurnedInReadingOrder)
+{
+    forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {
+        const auto before = cells.cells;
+        engine.RoteerBlok(kLeft, n, k, difficulty, kInstant);
+        std::vector<int> changed;
+        for (int i = 1; i <= 100; ++i) {
+            if (cells.caption(i) != before[i].caption)
+                changed.push_back(i);
+        }
+        const std::span<const int> told = engine.turnedCells();
+        EXPECT_EQ(std::vector<int>(told.begin(), told.end()), changed);
+    });
+    engine.RoteerBlok(kLeft, 3, 10, kBeginner, kInstant);
+    EXPECT_TRUE(engine.turnedCells().empty()) << "a press off the board turns nothing";
+}
+
 TEST_F(TurnTest, SlideGlidesTowardTheReceivingCellAndEndsWhereItBegan)
 {
     forEveryPress(cells, [&](Difficulty difficulty, int n, int k) {

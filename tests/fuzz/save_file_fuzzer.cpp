@@ -101,7 +101,7 @@ int checkOpenedBoard(const FakeGameScreen& screen)
     check(screen.grootte == QString::fromStdString(screen.cells.caption(0)), "Grootte is the board's N");
     check(screen.framesSetFor == screen.grootte, "the frames are set for the opened board");
     for (int i = 1; i < CellLabels::kCount; ++i) {
-        check(screen.cells.visible(i) == (i <= n * n), "the opened board shows N x N cells");
+        check(screen.cells.cells.at(i).visible == (i <= n * n), "the opened board shows N x N cells");
         check(i <= n * n || screen.cells.caption(i) == "0", "a cell off the board holds 0");
     }
     check(screen.checkedLevel() == n - 2, "the level of the opened board is the one checked");

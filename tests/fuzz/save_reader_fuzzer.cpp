@@ -35,11 +35,11 @@ void checkBoard(const FakeCells& cells, const SavedGame& game)
     check(cells.caption(0) == game.captions.value(0).toStdString(), "label 0 holds N as the file has it");
     for (int i = 1; i < CellLabels::kCount; ++i) {
         if (i > n * n) {
-            check(!cells.visible(i) && cells.caption(i) == "0", "a cell off the board is hidden and 0");
+            check(!cells.cells.at(i).visible && cells.caption(i) == "0", "a cell off the board is hidden and 0");
             continue;
         }
         const int row = (i - 1) / n, column = (i - 1) % n;
-        check(cells.visible(i), "every cell of the board is shown");
+        check(cells.cells.at(i).visible, "every cell of the board is shown");
         check(cells.left(i) == kFirstCell + column * kCellPitch &&
                   cells.top(i) == kFirstCell + row * kCellPitch,
               "every cell of the board stands in its place on the grid");

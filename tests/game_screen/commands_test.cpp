@@ -98,12 +98,13 @@ TEST_F(Commands, WithoutSideScreensHelpInfoAndIntroDoNothing)
 
 TEST_F(Commands, MusicTogglesThePlayer)
 {
+    // After the toggle the player is asked once more, for what a screen reader says: on or off.
     player->calls.clear();
     form->mnuMuziek->trigger();
-    EXPECT_EQ(player->calls, (std::vector<std::string>{"playState", "stop"}));
+    EXPECT_EQ(player->calls, (std::vector<std::string>{"playState", "stop", "playState"}));
     player->calls.clear();
     form->mnuMuziek->trigger();
-    EXPECT_EQ(player->calls, (std::vector<std::string>{"playState", "playState", "play"}));
+    EXPECT_EQ(player->calls, (std::vector<std::string>{"playState", "playState", "play", "playState"}));
 }
 
 TEST_F(Commands, StoppenShowsTheEndScreenAndUnloads)

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 
+#include "board_layout.h"
 #include "colour_value.h"
 #include "game_screen_fixture.h"
 #include "twips.h"
@@ -40,20 +41,40 @@ protected:
     }
 };
 
-TEST_F(Frames, ZetKadersTakesTheRowOfEverySize)
+// What the frames are for, on screen, for every size a level brings: the board frame hugs the
+// cells with a narrow margin on every side, and the picture with its frame fills the room between
+// the board frame and the right edge of the play field, narrower as the board grows.
+TEST_F(Frames, EveryLevelFramesItsCellsAndGivesThePictureTheRest)
 {
-    const Geometry rows[] = {
-        {2105, 2605, 9050, 2605, 9050}, {2755, 3255, 8400, 3255, 8400}, {3405, 3905, 7750, 3905, 7750},
-        {4060, 4560, 7095, 4560, 7095}, {4720, 5220, 6430, 5230, 6430}, {5380, 5880, 5775, 5880, 5775},
-        {6040, 6550, 5095, 6550, 5095}, {6700, 7200, 4450, 7200, 4450},
-    };
+    constexpr int kPlayFieldRight = 11655;            // twips: where the picture ends at every size
+    constexpr int kMarginMin = 100, kMarginMax = 125; // twips between the outer cells and the frame
+    constexpr int kGapMin = 140, kGapMax = 150;       // twips between the board frame and the picture
     form->Form_Load();
     form->ToonGewonnen();
-    for (int n = 3; n <= 10; ++n) {
+    int widerPicture = kPlayFieldRight;
+    for (int n = kMinSize; n <= kMaxSize; ++n) {
         SCOPED_TRACE(n);
-        form->Grootte = n;
-        form->ZetKaders();
-        EXPECT_EQ(geometry(), rows[n - 3]);
+        form->mnuNiveau(levelOfBoardSize(n))->trigger();
+        const int frameLeft = form->shpSpel3->leftTwips();
+        const int frameRight = frameLeft + form->shpSpel3->widthTwips();
+        const int cellsRight = form->cells().left(n * n) + kCellSize;
+        EXPECT_GE(form->cells().left(1) - frameLeft, kMarginMin);
+        EXPECT_LE(form->cells().left(1) - frameLeft, kMarginMax);
+        EXPECT_GE(frameRight - cellsRight, kMarginMin);
+        EXPECT_LE(frameRight - cellsRight, kMarginMax);
+        EXPECT_EQ(form->shpSpel3->topTwips(), frameLeft);
+
+        const int gap = form->shpSpel->leftTwips() - frameRight;
+        EXPECT_GE(gap, kGapMin);
+        EXPECT_LE(gap, kGapMax);
+        // The picture lies in its frame, but for N = 7, where it stands 10 twips right of it.
+        EXPECT_EQ(form->imgSpel->leftTwips() - form->shpSpel->leftTwips(), n == 7 ? 10 : 0);
+        EXPECT_EQ(form->imgSpel->widthTwips(), form->shpSpel->widthTwips());
+        const int pictureRight = form->imgSpel->leftTwips() + form->imgSpel->widthTwips();
+        EXPECT_GE(pictureRight, kPlayFieldRight - 10);
+        EXPECT_LE(pictureRight, kPlayFieldRight + 5);
+        EXPECT_LT(form->imgSpel->widthTwips(), widerPicture) << "a larger board leaves a narrower picture";
+        widerPicture = form->imgSpel->widthTwips();
         expectUntouched(6975);
     }
 }

@@ -134,8 +134,7 @@ TEST_F(NewGame, CellsKeepTheirVisibleFlagWhileTheScreenIsHidden)
     form->hide();
     for (int i = 1; i <= 9; ++i)
         EXPECT_FALSE(form->lblVakje(i)->isHidden()) << "cell " << i;
-    EXPECT_TRUE(form->cells().visible(9));
-    EXPECT_FALSE(form->cells().visible(10));
+    EXPECT_TRUE(form->lblVakje(10)->isHidden());
 }
 
 // The picture beside the board, from a program folder made for the test.

@@ -76,9 +76,12 @@ TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumberAndWhetherItIsI
     for (int i = 1; i <= 9; ++i) {
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(game.form->lblVakje(i));
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), after[i - 1]) << "cell " << i;
+        // Screen readers speak a label's name and not its description, so the name tells it all.
         const std::string place = after[i - 1] == std::to_string(i) ? ", op zijn plaats" : "";
-        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "Vakje " + std::to_string(i) + place);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
+                  "Vakje " + std::to_string(i) + ": " + after[i - 1] + place)
+            << "cell " << i;
+        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "");
     }
 }
 

@@ -67,7 +67,7 @@ run_case() {
 
   "${env[@]}" "$installer" install "$staged" >/dev/null || { fail "install failed"; return; }
   local folder="$data/zorrimo" entry="$data/applications/zorrimo.desktop"
-  for file in zorrimo Beeld/fladoor5.jpg Beeld/clown.gif Geluid/daysof49.mid; do
+  for file in zorrimo libzorrimo-music.so Beeld/fladoor5.jpg Beeld/clown.gif Geluid/daysof49.mid; do
     cmp -s "$staged/$file" "$folder/$file" || fail "$file is not installed as staged"
   done
   [ -x "$folder/zorrimo" ] || fail "the installed program cannot be run"

@@ -164,16 +164,16 @@ TEST_F(FilePlayer, APathWithTwoSeparatorsInARowPlays)
     EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
 }
 
-// The player the game gets, on whatever machine runs the tests: the start sequence leaves the tune
-// playing, or nothing to play; once the stream has found its way (a sound server, a sound card or
-// nothing) the menu stops a playing tune, and changes nothing else. Either way nothing is printed.
+// The player the game gets from the music library, on whatever machine runs the tests: the start sequence
+// leaves the tune playing, or nothing to play; once the stream has found its way (a sound server, a sound
+// card or nothing) the menu stops a playing tune, and changes nothing else. Either way nothing is printed.
 TEST(DefaultPlayer, LoadsAndTogglesQuietlyWithOrWithoutSound)
 {
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ZORRIMO_ASSETS_DIR));
     ::testing::internal::CaptureStderr();
 
-    std::unique_ptr<MediaPlayer> player = createMediaPlayer();
+    std::unique_ptr<MediaPlayer> player = createMediaPlayer(ZORRIMO_MUSIC_LIBRARY);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->playState(), MediaPlayer::kUnavailable) << "no tune yet";
     StartMuziek(*player);
@@ -195,6 +195,35 @@ TEST(DefaultPlayer, LoadsAndTogglesQuietlyWithOrWithoutSound)
         EXPECT_EQ(settled, MediaPlayer::kUnavailable);
         EXPECT_EQ(afterMenu, MediaPlayer::kUnavailable);
     }
+}
+
+// Where the music library cannot be loaded, or is not ours, the game gets a player with nothing to
+// play, and the menu leaves it alone.
+TEST(DefaultPlayer, WithoutTheMusicLibraryHasNothingToPlay)
+{
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ZORRIMO_ASSETS_DIR));
+    struct Case {
+        const char* what;
+        std::string library;
+    };
+    const Case cases[] = {
+        {"beside a program without it", ""},
+        {"missing", ZORRIMO_ASSETS_DIR "/libzorrimo-music.so"},
+        {"not a library", kTune},
+        {"another library", "libfluidsynth.so.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<MediaPlayer> player =
+            c.library.empty() ? createMediaPlayer() : createMediaPlayer(c.library);
+        ASSERT_NE(player, nullptr);
+        StartMuziek(*player);
+        EXPECT_EQ(player->playState(), MediaPlayer::kUnavailable);
+        WisselMuziek(*player);
+        EXPECT_EQ(player->playState(), MediaPlayer::kUnavailable);
+    }
+    QDir::setCurrent(saved);
 }
 
 } // namespace

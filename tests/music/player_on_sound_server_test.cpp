@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -102,6 +103,36 @@ TEST_F(PlayerOnSoundServer, AServerThatGoesAwayLeavesThePlayerSilentAndTheMenuAl
     WisselMuziek(player);
     WisselMuziek(player);
     EXPECT_EQ(player.playState(), MediaPlayer::kUnavailable);
+}
+
+// Without a sound server the tune goes to FluidSynth's ALSA driver, which renders it through the
+// tune's renderer as the stream does. Here ALSA plays to the private server through its pulse plugin,
+// so what the driver plays is heard: the tune, silence after the menu, and the tune again.
+TEST_F(PlayerOnSoundServer, OnTheAlsaDriverTheMenuSilencesTheTuneAndBringsItBack)
+{
+    ASSERT_EQ(setenv("PULSE_SERVER", server.address().c_str(), 1), 0);
+    const auto recording = server.record();
+    FluidSynthPlayer::Options opts;
+    opts.soundServer = false;
+    opts.alsaDevice = "pulse";
+    auto player = std::make_unique<FluidSynthPlayer>(opts);
+    player->setFileName(kTune);
+    ASSERT_EQ(player->playState(), MediaPlayer::kStopped) << "no ALSA pulse plugin (libasound2-plugins)";
+    player->play();
+    EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.5), kTuneSounding);
+
+    const std::size_t stopped = recording->frames();
+    WisselMuziek(*player);
+    EXPECT_EQ(player->playState(), MediaPlayer::kStopped);
+    // The released notes and the reverb die away within a second; ALSA adds its own buffer.
+    EXPECT_LT(levelAt(*recording, stopped, 2.0, 0.5), 0.0005);
+
+    const std::size_t played = recording->frames();
+    WisselMuziek(*player);
+    EXPECT_EQ(player->playState(), MediaPlayer::kPlaying);
+    EXPECT_GT(levelAt(*recording, played, 2.0, 1.5), kTuneSounding);
+    player.reset();
+    unsetenv("PULSE_SERVER");
 }
 
 // Where no server takes the stream, the tune goes to the next audio driver; where none opens

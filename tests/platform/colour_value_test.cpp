@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "colour_value.h"
+#include "light_palette.h"
 
 namespace zorrimo {
 namespace {
@@ -15,13 +16,18 @@ TEST(ColourValue, BlueIsTheHighByte)
     EXPECT_EQ(colourValue(0x00C00000), QColor(0, 0, 0xC0));
 }
 
-TEST(ColourValue, TopBitNamesTheSystemWindowColour)
+TEST(ColourValue, TopBitNamesTheSystemWindowColourOfTheLightPalette)
 {
     int argc = 1;
     char name[] = "platform_tests";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    EXPECT_EQ(colourValue(0x80000009), QGuiApplication::palette().color(QPalette::Base));
+    // A dark desktop scheme gives the application a dark palette; the forms stay light.
+    QPalette dark(QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    QGuiApplication::setPalette(dark);
+    EXPECT_EQ(colourValue(0x80000009), QColor(Qt::white));
+    EXPECT_EQ(colourValue(0x8000000F), lightPalette().color(QPalette::Window));
 }
 
 } // namespace

@@ -31,5 +31,24 @@ TEST(PreferredPlatform, XWaylandOnGnomeOnlyWhenThePlayerChoseNothing)
     }
 }
 
+TEST(QtDrawsTitleBar, OnlyForNativeWaylandWindowsOnGnome)
+{
+    struct TitleBarCase {
+        const char* platform;
+        QByteArray desktop;
+        bool drawnByQt;
+    };
+    const TitleBarCase cases[] = {
+        {"wayland", "GNOME", true},    {"wayland-egl", "ubuntu:GNOME", true},
+        {"xcb", "GNOME", false},       {"wayland", "KDE", false},
+        {"wayland", "sway", false},    {"wayland", "", false},
+        {"offscreen", "GNOME", false},
+    };
+    for (const TitleBarCase& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " on " + c.desktop.toStdString());
+        EXPECT_EQ(qtDrawsTitleBar(QString::fromLatin1(c.platform), c.desktop), c.drawnByQt);
+    }
+}
+
 } // namespace
 } // namespace zorrimo

@@ -87,7 +87,7 @@ TEST_F(SaveCommandsTest, OpensWhatWasSaved)
         EXPECT_FALSE(screen.graad.isEnabled()) << "the difficulty menu is closed after an open";
         EXPECT_EQ(screen.list.count(), 0);
         for (int i = 1; i <= 100; ++i) {
-            EXPECT_EQ(screen.cells.visible(i), i <= c.n * c.n) << "cell " << i;
+            EXPECT_EQ(screen.cells.cells.at(i).visible, i <= c.n * c.n) << "cell " << i;
             if (i > c.n * c.n) {
                 EXPECT_EQ(screen.cells.caption(i), "0") << "cell " << i;
             }

@@ -3,6 +3,7 @@
 #include "form_checks.h"
 #include "frm_help.h"
 #include "shape_control.h"
+#include "spoken_notice.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -279,10 +280,11 @@ TEST_F(GuidedExample, AssistiveToolsPlayTheExampleWithTheLeftTurnAction)
             if (!cell->isVisible())
                 continue;
             QAccessibleInterface* face = accessibleOf(cell);
-            EXPECT_EQ(face->text(QAccessible::Name), cell->text());
             const bool toClick = cell == one;
-            EXPECT_EQ(face->text(QAccessible::Description),
+            // Screen readers speak a label's name, so the name says it all.
+            EXPECT_EQ(face->text(QAccessible::Name),
                       "Vakje " + cell->text() + (toClick ? ", nu aan de beurt" : ""));
+            EXPECT_EQ(face->text(QAccessible::Description), "");
             EXPECT_EQ(face->actionInterface()->actionNames(),
                       toClick ? QStringList{"Links draaien"} : QStringList{});
             // A cell that is not the one to click ignores the action, as it ignores a click.
@@ -298,13 +300,16 @@ TEST_F(GuidedExample, AssistiveToolsPlayTheExampleWithTheLeftTurnAction)
         accessibleOf(one)->actionInterface()->doAction("Links draaien");
         clickOn(clicked, visibleCellShowingOne(clicked));
         expectSameState(stateOf(*form), stateOf(clicked));
+        // The ear hears the new guidance of each step, and the closing line with the last.
+        const QString guidance = form->lblUitleg->text() + (step == 7 ? " " + form->lblUitleg2->text() : "");
+        EXPECT_EQ(form->findChild<SpokenNotice*>()->accessibleName(), guidance);
         if (step < 7) {
             EXPECT_EQ(framedCells(*form), std::vector<const ClickLabel*>{visibleCellShowingOne(*form)})
                 << "the keyboard's frame follows, as after a key";
         }
     }
     EXPECT_TRUE(form->lblVakje13->isVisible());
-    EXPECT_EQ(accessibleOf(form->lblVakje13)->text(QAccessible::Description), "Vakje 1");
+    EXPECT_EQ(accessibleOf(form->lblVakje13)->text(QAccessible::Name), "Vakje 1");
     EXPECT_TRUE(form->Timer1->isActive());
 }
 

@@ -6,8 +6,10 @@
 #include "twips.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 using namespace zorrimo;
@@ -86,25 +88,35 @@ TEST(HelpScreen, Buttons)
     }
 }
 
-TEST(HelpScreen, BoardAsDesigned)
+// What the player sees of the example: twelve green cells in a grid of three columns and four rows,
+// 600 twips apart, whose numbers read 10 9 8 / 11 12 7 / 4 3 6 / 1 2 5, and only cell 1 to press.
+TEST(HelpScreen, TheExampleBoardAsThePlayerSeesIt)
 {
     frmHelp form([] {});
-    const struct {
-        int number, left, top;
-        const char* caption;
-    } cells[] = {
-        {10, 480, 2520, "10"},  {9, 1080, 2520, "9"}, {8, 1680, 2520, "8"}, {12, 480, 3120, "11"},
-        {11, 1080, 3120, "12"}, {7, 1680, 3120, "7"}, {4, 480, 3720, "4"},  {3, 1080, 3720, "3"},
-        {6, 1680, 3720, "6"},   {1, 480, 4320, "1"},  {2, 1080, 4320, "2"}, {5, 1680, 4320, "5"},
-        {13, 480, 2520, "1"},
-    };
-    for (const auto& cell : cells) {
-        const QString name = QString("lblVakje%1").arg(cell.number);
-        SCOPED_TRACE(name.toStdString());
-        ClickLabel* label = onlyChild<ClickLabel>(&form, name);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->geometry(), twipsToRect(cell.left, cell.top, 540, 540));
-        EXPECT_EQ(label->text(), cell.caption);
+    QList<ClickLabel*> shown;
+    for (ClickLabel* label : form.findChildren<ClickLabel*>()) {
+        if (!label->isHidden())
+            shown << label;
+    }
+    std::sort(shown.begin(), shown.end(), [](ClickLabel* a, ClickLabel* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QStringList reading;
+    ASSERT_EQ(shown.size(), 12);
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->geometry(), twipsToRect(480 + 600 * (i % 3), 2520 + 600 * (i / 3), 540, 540));
+        reading << shown[i]->text();
+    }
+    EXPECT_EQ(reading.join(' '), "10 9 8 11 12 7 4 3 6 1 2 5");
+    // The hidden thirteenth cell, a bold 1, stands where the 10 is: it takes the 10's place once the
+    // example brings the 1 home.
+    ClickLabel* home = form.findChild<ClickLabel*>("lblVakje13");
+    EXPECT_EQ(home->geometry(), shown.first()->geometry());
+    EXPECT_EQ(home->text(), "1");
+
+    for (ClickLabel* label : form.findChildren<ClickLabel*>()) {
+        const int number = label->objectName().mid(QStringLiteral("lblVakje").size()).toInt();
+        SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), colourValue(0x00808080));
         EXPECT_EQ(label->palette().color(QPalette::Window), colourValue(0x0000FF00));
         // An opaque green square in a sunken edge, darker above and left.
@@ -118,9 +130,8 @@ TEST(HelpScreen, BoardAsDesigned)
         EXPECT_EQ(face.pixel(right, bottom), label->palette().color(QPalette::Light).rgb());
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignVCenter));
-        expectFont(label, "Arial", 20.25, cell.number == 13);
-        EXPECT_EQ(label->isEnabled(), cell.number == 1);
-        EXPECT_EQ(label->isHidden(), cell.number == 13);
+        expectFont(label, "Arial", 20.25, number == 13);
+        EXPECT_EQ(label->isEnabled(), number == 1);
     }
     // A disabled cell shows its caption greyed, etched with a light edge; the enabled one does not.
     const auto lightInside = [](ClickLabel* cell) {
@@ -179,6 +190,31 @@ TEST(HelpScreen, SluitenShowsTheGameScreenAndUnloadsTheHelp)
     QPointer<frmHelp> form = new frmHelp(showGame.action());
     form->show();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(showGame.calls, 1);
+    deleteClosedWindows();
+    EXPECT_TRUE(form.isNull());
+}
+
+// Enter presses the focused button as Space does: here "Sluiten", and "Menu" with its message.
+TEST(HelpScreen, EnterPressesTheFocusedButton)
+{
+    CallCounter showGame;
+    QPointer<frmHelp> form = new frmHelp(showGame.action());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    form->cmdMenu->setFocus();
+    QTest::keyClick(form->cmdMenu, Qt::Key_Enter, Qt::KeypadModifier);
+    QMessageBox* box = form->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Hulp bij het menu.");
+    box->accept();
+    deleteClosedWindows();
+    EXPECT_EQ(showGame.calls, 0);
+
+    form->Command1->setFocus();
+    QTest::keyClick(form->Command1, Qt::Key_Return);
     EXPECT_EQ(showGame.calls, 1);
     deleteClosedWindows();
     EXPECT_TRUE(form.isNull());

@@ -119,7 +119,10 @@ TEST_P(InfoScreenClose, ShowsTheGameScreenAndUnloadsTheInfo)
         QTest::mouseClick(form->cmdSluit, Qt::LeftButton);
     else if (way == "Alt+A")
         QTest::keyClick(form->Text2, Qt::Key_A, Qt::AltModifier); // the button shows itself pressed a moment
-    else
+    else if (way == "Enter" || way == "Space") {
+        form->cmdSluit->setFocus();
+        QTest::keyClick(form->cmdSluit, way == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+    } else
         closeFromWindowManager(form);
     EXPECT_TRUE(QTest::qWaitFor([&] { return showGame.calls > 0; }, 1000));
     EXPECT_EQ(showGame.calls, 1);
@@ -128,7 +131,8 @@ TEST_P(InfoScreenClose, ShowsTheGameScreenAndUnloadsTheInfo)
     delete form;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, InfoScreenClose, testing::Values("click", "Alt+A", "windowManager"),
+INSTANTIATE_TEST_SUITE_P(Ways, InfoScreenClose,
+                         testing::Values("click", "Alt+A", "Enter", "Space", "windowManager"),
                          [](const auto& info) {
                              return std::string(info.param == std::string("Alt+A") ? "AltA" : info.param);
                          });
