@@ -25,25 +25,34 @@ arch=$(dpkg --print-architecture)
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 
-# The dependencies are the packages of the libraries the program links, and the two it needs
-# besides: the soundfont and the fonts. Nothing more.
+# The dependencies are the packages of the libraries the program and its music library link, and
+# the two they need besides: the soundfont and the fonts. Nothing more; FluidSynth and libpulse among
+# them, or the tune is silent.
 program="$root/usr/lib/zorrimo/zorrimo"
+music="$root/usr/lib/zorrimo/libzorrimo-music.so"
 linked=()
-while read -r soname; do
-  library=$(ldd "$program" | awk -v name="$soname" '$1 == name { print $3 }')
-  [ -n "$library" ] || { fail "the program's library $soname is not found"; continue; }
-  owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(realpath "$library")" 2>/dev/null) ||
-    { fail "no package holds $library"; continue; }
-  linked+=("${owner%%:*}")
-done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
+for binary in "$program" "$music"; do
+  while read -r soname; do
+    library=$(ldd "$binary" | awk -v name="$soname" '$1 == name { print $3 }')
+    [ -n "$library" ] || { fail "the library $soname of $(basename "$binary") is not found"; continue; }
+    owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(realpath "$library")" 2>/dev/null) ||
+      { fail "no package holds $library"; continue; }
+    linked+=("${owner%%:*}")
+  done < <(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')
+done
 expected=$(printf '%s\n' "${linked[@]}" timgm6mb-soundfont fonts-liberation2 | sort -u)
 depends=$(field Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/ //g' | sort -u)
 [ "$depends" = "$expected" ] ||
   fail "Depends: $(field Depends); expected the packages $(echo "$expected" | tr '\n' ' ')"
+for music_package in libfluidsynth3 libpulse0; do
+  grep -qx "$music_package" <<<"$depends" || fail "Depends does not name $music_package, the music's"
+done
 
 # --- files ---------------------------------------------------------------------------------------
 [ -x "$root/usr/games/zorrimo" ] || fail "no launcher /usr/games/zorrimo"
 [ "$(head -c 4 "$program" | tail -c 3)" = ELF ] || fail "/usr/lib/zorrimo/zorrimo is not the program"
+[ "$(head -c 4 "$music" 2>/dev/null | tail -c 3)" = ELF ] ||
+  fail "no music library /usr/lib/zorrimo/libzorrimo-music.so beside the program"
 [ "$(readlink "$root/usr/lib/zorrimo/Beeld")" = ../../share/zorrimo/Beeld ] ||
   fail "/usr/lib/zorrimo/Beeld does not lead to the shared pictures"
 for file in Beeld/fladoor5.jpg Beeld/clown.gif Geluid/daysof49.mid; do
