@@ -36,21 +36,17 @@ void Screens::showGameScreen()
 frmPuzzel5* Screens::loadedGameScreen() const { return gameScreen_; }
 
 // Help and info take the game screen's place, and its keyboard with it.
-QWidget* Screens::showHelp()
+template <typename Form> QWidget* Screens::showInPlaceOfTheGame()
 {
-    auto* form = new frmHelp([this] { showGameScreen(); });
+    auto* form = new Form([this] { showGameScreen(); });
     showMaximised(form);
     form->activateWindow();
     return form;
 }
 
-QWidget* Screens::showInfo()
-{
-    auto* form = new frmGebruik([this] { showGameScreen(); });
-    showMaximised(form);
-    form->activateWindow();
-    return form;
-}
+QWidget* Screens::showHelp() { return showInPlaceOfTheGame<frmHelp>(); }
+
+QWidget* Screens::showInfo() { return showInPlaceOfTheGame<frmGebruik>(); }
 
 QWidget* Screens::showIntro()
 {

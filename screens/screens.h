@@ -26,6 +26,8 @@ public:
     QWidget* showEnd() override;
 
 private:
+    template <typename Form> QWidget* showInPlaceOfTheGame();
+
     QPointer<frmPuzzel5> gameScreen_;
 };
 
