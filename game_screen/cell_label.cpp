@@ -9,6 +9,7 @@
 #include "board_layout.h"
 #include "cell_accessible.h"
 #include "colour_value.h"
+#include "colours.h"
 #include "control_colours.h"
 #include "device_pixels.h"
 #include "focus_frame.h"

@@ -9,6 +9,7 @@
 
 #include "board_layout.h"
 #include "colour_value.h"
+#include "colours.h"
 #include "control_colours.h"
 #include "difficulty_caption.h"
 #include "form_font.h"

@@ -1,6 +1,6 @@
 #include <QTimer>
 
-#include "control_colours.h"
+#include "blink.h"
 #include "frame_table.h"
 #include "frm_puzzel5.h"
 

@@ -37,10 +37,4 @@ void setColours(QWidget* control, std::uint32_t foreColour, std::uint32_t backCo
     setColour(control, QPalette::Window, backColour);
 }
 
-void blinkRedAndBlue(QWidget* control)
-{
-    const bool red = foreColour(control) == colourValue(colours::kRed);
-    setForeColour(control, red ? colours::kBlue : colours::kRed);
-}
-
 } // namespace zorrimo

@@ -19,8 +19,4 @@ void setBackColour(QWidget* control, std::uint32_t colour);
 // Text and back colour; the back shows only where the control fills its background.
 void setColours(QWidget* control, std::uint32_t foreColour, std::uint32_t backColour);
 
-// The won banner and the help screen's closing line blink: red and blue in turn, a tick each.
-inline constexpr int kBlinkInterval = 500; // ms
-void blinkRedAndBlue(QWidget* control);
-
 } // namespace zorrimo

@@ -1,6 +1,7 @@
 #include "frm_einde.h"
 
 #include "colour_value.h"
+#include "colours.h"
 #include "folders.h"
 #include "form_building.h"
 #include "phrase_label.h"

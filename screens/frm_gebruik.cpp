@@ -1,6 +1,7 @@
 #include "frm_gebruik.h"
 
 #include "colour_value.h"
+#include "colours.h"
 #include "device_pixel_style.h"
 #include "enter_presses.h"
 #include "form_building.h"

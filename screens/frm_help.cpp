@@ -1,8 +1,10 @@
 #include "frm_help.h"
 
+#include "blink.h"
 #include "board_layout.h"
 #include "click_label.h"
 #include "colour_value.h"
+#include "colours.h"
 #include "device_pixel_style.h"
 #include "enter_presses.h"
 #include "form_building.h"

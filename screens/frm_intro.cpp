@@ -1,6 +1,7 @@
 #include "frm_intro.h"
 
 #include "colour_value.h"
+#include "colours.h"
 #include "form_building.h"
 #include "maker_logo.h"
 #include "twips.h"

@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "colour_value.h"
+#include "colours.h"
 #include "device_pixels.h"
 #include "game_screen_fixture.h"
 
