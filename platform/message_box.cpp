@@ -91,7 +91,7 @@ QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& t
 {
     auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"),
                                      QMessageBox::Ok, parent);
-    box->setObjectName("berichtVenster");
+    box->setObjectName("messageBox");
     box->setTextFormat(Qt::PlainText);
     // No icon anywhere in the box, not even the theme's on the button.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
