@@ -1,7 +1,6 @@
 #include "frm_help.h"
 
 #include "blink.h"
-#include "board_layout.h"
 #include "click_label.h"
 #include "colour_value.h"
 #include "colours.h"
@@ -195,15 +194,19 @@ void frmHelp::buildBoard()
         ClickLabel* label = new ClickLabel(place.caption, this);
         cell(place.number) = label;
         label->setObjectName(QString("lblVakje%1").arg(place.number));
-        label->setTwipsGeometry(place.left, place.top, kCellSize, kCellSize);
-        label->setFont(formFont("Arial", 20.25, place.number == 13 ? kBold : kPlain));
+        label->setLeftTwips(place.left);
+        label->setTopTwips(place.top);
+        if (place.number == 13) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
         setColours(label, 0x00808080, colours::kCellGreen);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
         label->setPalette(palette);
         // The room of a sunken edge, which the label draws itself, on whole device pixels.
         label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
         label->setEnabled(place.number == 1);
     }
     lblVakje13->hide();
