@@ -11,8 +11,8 @@ void FormSavedGameControls::setLblMoeilijkheid(const QString& caption)
 {
     form_.lblMoeilijkheid->setText(caption);
 }
-void FormSavedGameControls::setGrootte(const QString& n) { form_.Grootte = n; }
-QAction* FormSavedGameControls::mnuNiveau(int index) { return form_.mnuNiveau(index); }
+void FormSavedGameControls::copyBoardSize() { form_.copyBoardSize(); }
+void FormSavedGameControls::showBoardSize() { form_.showBoardSize(); }
 QAction* FormSavedGameControls::mnuMoeilijkheidsgraad() { return form_.mnuMoeilijkheidsgraad; }
 void FormSavedGameControls::ZetKaders() { form_.ZetKaders(); }
 void FormSavedGameControls::showDifficulty() { form_.showDifficulty(); }

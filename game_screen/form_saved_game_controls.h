@@ -15,8 +15,8 @@ public:
     QListWidget& List1() override;
     QString lblMoeilijkheid() const override;
     void setLblMoeilijkheid(const QString& caption) override;
-    void setGrootte(const QString& n) override;
-    QAction* mnuNiveau(int index) override;
+    void copyBoardSize() override;
+    void showBoardSize() override;
     QAction* mnuMoeilijkheidsgraad() override;
     void ZetKaders() override;
     void showDifficulty() override;

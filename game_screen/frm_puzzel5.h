@@ -85,6 +85,12 @@ public:
     // Shows the difficulty lblMoeilijkheid holds: the check marks of the difficulty menu, whether
     // "3 x 3 vakjes" may be chosen, and the purple field's size.
     void showDifficulty();
+    // Label 0's caption is the authority on N, written as a save file holds it ("07" stays "07").
+    // copyBoardSize copies it to Grootte; showBoardSize also checks its item of the level menu
+    // alone. Only the expert's move from "3 x 3 vakjes" to "4 x 4 vakjes" checks an item
+    // besides, and leaves the board as it is.
+    void copyBoardSize();
+    void showBoardSize();
 
     // The cell labels as the turning engine and the layout pass see them.
     CellLabels& cells() { return cellLabels_; }
@@ -100,7 +106,7 @@ public:
     void setSideScreens(SideScreens* screens) { sideScreens_ = screens; }
 
     // Form-level state.
-    QVariant Grootte;              // N, as a number or as its decimal text
+    QVariant Grootte;              // N, copied from label 0; tests may give a number
     QPointer<QWidget> AnderScherm; // the side screen the menu opened last
 
     // Controls, front to back as drawn: imgSpel, shpSpel, lblGewonnen, lblVakje, shpSpel2,

@@ -34,11 +34,11 @@ void frmPuzzel5::Form_Load()
 
     loadPicture(imgSpel, programFolder_ + "/Beeld" + "/fladoor5.jpg");
 
-    Grootte = kMinSize;
+    lblVakje(0)->setText(QString::number(kMinSize));
+    copyBoardSize();
     setFrameRow(kMinSize);
     shpSpel->setHeightTwips(kPictureHeight);
     imgSpel->setHeightTwips(kPictureHeight);
-    lblVakje(0)->setText(QString::number(kMinSize));
 
     random_->seedFromClock();
     numberCells(kMinSize);
@@ -54,18 +54,14 @@ void frmPuzzel5::Form_Load()
 
 void frmPuzzel5::mnuNiveau_Click(int index)
 {
-    for (QAction* item : mnuNiveau)
-        item->setChecked(false);
-    mnuNiveau(index)->setChecked(true);
-
     for (int i = 1; i <= 100; ++i) {
         lblVakje(i)->setVisible(false);
         lblVakje(i)->setText(QStringLiteral("0"));
     }
 
     const int n = boardSizeOfLevel(index);
-    Grootte = n;
     lblVakje(0)->setText(QString::number(n));
+    showBoardSize();
     ZetKaders();
 
     random_->seedFromClock();
@@ -80,6 +76,17 @@ void frmPuzzel5::mnuNiveau_Click(int index)
     shuffle(n, n * n + 1);
     cursor_->returnToBoard();
     sayBoard();
+}
+
+void frmPuzzel5::copyBoardSize() { Grootte = lblVakje(0)->text(); }
+
+void frmPuzzel5::showBoardSize()
+{
+    copyBoardSize();
+    for (QAction* item : mnuNiveau)
+        item->setChecked(false);
+    if (const std::optional<int> n = boardSize())
+        mnuNiveau(levelOfBoardSize(*n))->setChecked(true);
 }
 
 void frmPuzzel5::numberCells(int n)

@@ -34,7 +34,7 @@ QString wonMessage(int n, bool beginner)
 
 void frmPuzzel5::lblVakje_MouseDown(int index, TurnDirection direction)
 {
-    Grootte = lblVakje(0)->text();
+    copyBoardSize();
     // Label 0 is the authority on the board size; a caption that names none (a damaged save
     // file) leaves nothing to turn, and an empty board must not count as won.
     const std::optional<int> n = boardSize();

@@ -5,7 +5,6 @@
 #include <QListWidget>
 
 #include "algemeen.h"
-#include "board_layout.h"
 #include "cell_labels.h"
 #include "folders.h"
 #include "message_box.h"
@@ -31,7 +30,7 @@ QString savePath(const QString& saveFolder) { return saveFolder + "/Data" + "/pu
 void mnuOpslaan_Click(SavedGameControls& screen)
 {
     const CellLabels& cells = screen.lblVakje();
-    screen.setGrootte(QString::fromStdString(cells.caption(0)));
+    screen.copyBoardSize();
     QListWidget& list = screen.List1();
     list.addItems(savedItems(cells, screen.lblMoeilijkheid()));
     const SaveFolder folder = screen.saveFolder();
@@ -64,14 +63,10 @@ void mnuOpenen_Click(SavedGameControls& screen)
         return;
     }
 
-    screen.setGrootte(game->captions.first());
     buildBoard(screen.lblVakje(), *game);
     screen.setLblMoeilijkheid(game->difficulty);
-
-    for (int level = 1; level <= kLevelItems; ++level)
-        screen.mnuNiveau(level)->setChecked(false);
+    screen.showBoardSize();
     screen.ZetKaders();
-    screen.mnuNiveau(levelOfBoardSize(game->n))->setChecked(true);
     screen.showDifficulty();
     list.clear();
     screen.mnuMoeilijkheidsgraad()->setEnabled(false);

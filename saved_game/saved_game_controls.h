@@ -22,8 +22,10 @@ public:
     virtual QListWidget& List1() = 0;
     virtual QString lblMoeilijkheid() const = 0;
     virtual void setLblMoeilijkheid(const QString& caption) = 0;
-    virtual void setGrootte(const QString& n) = 0;
-    virtual QAction* mnuNiveau(int index) = 0; // 1..8
+    // Label 0's caption is the authority on N: copies it to Grootte; showBoardSize also checks
+    // its item of the level menu alone.
+    virtual void copyBoardSize() = 0;
+    virtual void showBoardSize() = 0;
     virtual QAction* mnuMoeilijkheidsgraad() = 0;
     virtual void ZetKaders() = 0;
     // Shows the difficulty lblMoeilijkheid holds: the check marks of the difficulty menu, whether

@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "board_layout.h"
 #include "difficulty_caption.h"
 #include "fake_cells.h"
 #include "saved_game_controls.h"
+#include "text_number.h"
 
 namespace zorrimo::test {
 
@@ -53,8 +56,17 @@ public:
     QListWidget& List1() override { return list; }
     QString lblMoeilijkheid() const override { return difficulty; }
     void setLblMoeilijkheid(const QString& caption) override { difficulty = caption; }
-    void setGrootte(const QString& n) override { grootte = n; }
-    QAction* mnuNiveau(int index) override { return niveau.at(index).get(); }
+    void copyBoardSize() override { grootte = QString::fromStdString(cells.caption(0)); }
+    // As the game screen does, from label 0's caption.
+    void showBoardSize() override
+    {
+        copyBoardSize();
+        for (auto& action : niveau)
+            action->setChecked(false);
+        const std::optional<double> number = textToNumber(grootte);
+        if (const std::optional<int> n = number ? boardSizeOf(*number) : std::nullopt)
+            niveau.at(levelOfBoardSize(*n))->setChecked(true);
+    }
     QAction* mnuMoeilijkheidsgraad() override { return &graad; }
     void ZetKaders() override { framesSetFor = grootte; }
     // The game screen's own showing of the difficulty is tested with it; here the caption's
