@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "device_pixels.h"
+#include "form_style.h"
 
 namespace zorrimo {
 
@@ -17,6 +18,8 @@ constexpr int kFrameLineWidth = 1;
 
 class DevicePixelStyle final : public QProxyStyle {
 public:
+    DevicePixelStyle() : QProxyStyle(newFormStyle()) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {

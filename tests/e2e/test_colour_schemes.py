@@ -5,12 +5,12 @@ the light scheme: every text keeps the colours it was designed with. What follow
 from their background.
 
 The schemes reach Qt the way a player's desktop hands them over: GTK's Adwaita through Qt's GTK
-platform theme, KDE's Breeze Dark through the session's kdeglobals, GNOME's dark preference
+platform theme, KDE's Breeze Dark through the session's kdeglobals (where KDE's Breeze widget style
+for Qt 6 is installed, as on Debian 13, the session offers that style too), GNOME's dark preference
 through its settings. A dark scheme that this Qt's platform theme does not turn into a dark
 palette (the menu bar stays light) is skipped, saying so. ZORRIMO_E2E_SNAPSHOTS keeps the
 pictures of every scheme."""
 
-import glob
 import os
 import shutil
 import tempfile
@@ -55,10 +55,6 @@ ForegroundNormal=252,252,252
 GNOME_PREFER_DARK = """[org/gnome/desktop/interface]
 color-scheme='prefer-dark'
 """
-
-# KDE's Breeze widget style for Qt 6 (Debian 13's kde-style-breeze, which KWin's Breeze title bars
-# bring along). Where it is installed, Qt under a KDE session draws with it.
-BREEZE_QT6_STYLES = glob.glob("/usr/lib/*/qt6/plugins/styles/breeze*.so")
 
 GTK = {"QT_QPA_PLATFORMTHEME": "gtk3"}
 NO_DESKTOP = {"QT_QPA_PLATFORMTHEME": None, "GTK_THEME": None, "XDG_CURRENT_DESKTOP": None,
@@ -237,11 +233,6 @@ class ColourSchemes(GameTest):
         self.check_scheme("adwaita-dark", {**GTK, "GTK_THEME": "Adwaita:dark"})
 
     def test_breeze_dark_on_kde(self):
-        if BREEZE_QT6_STYLES:
-            self.skipTest("breeze-dark: KDE's Breeze widget style for Qt 6 is installed "
-                          f"({BREEZE_QT6_STYLES[0]}); the game's own windows still take the desktop's "
-                          "widget style, and Breeze draws their frames and buttons otherwise: not mended "
-                          "yet (docs/desktops.md, Light and dark)")
         config = tempfile.mkdtemp(prefix="zorrimo-kde-")
         self.addCleanup(shutil.rmtree, config, ignore_errors=True)
         self.check_scheme("breeze-dark", kde_session(config))

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QProxyStyle>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace zorrimo;
 
@@ -33,16 +36,28 @@ struct FormCase {
     std::function<std::unique_ptr<QWidget>()> make;
 };
 
-TEST(ColourScheme, FormsDrawTheSamePixelsUnderADarkScheme)
+const std::vector<FormCase>& forms()
 {
-    const FormCase forms[] = {
+    static const std::vector<FormCase> all{
         {"frmIntro", [] { return std::make_unique<frmIntro>([] {}); }},
         {"frmHelp", [] { return std::make_unique<frmHelp>([] {}); }},
         {"frmGebruik", [] { return std::make_unique<frmGebruik>([] {}); }},
         {"frmEinde", [] { return std::make_unique<frmEinde>([] {}); }},
     };
+    return all;
+}
+
+std::string styleName(const QStyle* style)
+{
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name().toLower().toStdString();
+}
+
+TEST(ColourScheme, FormsDrawTheSamePixelsUnderADarkScheme)
+{
     const QPalette light = QApplication::palette();
-    for (const FormCase& form : forms) {
+    for (const FormCase& form : forms()) {
         SCOPED_TRACE(form.name);
         const QImage underLight = drawn(form.make);
         QApplication::setPalette(darkScheme());
@@ -50,6 +65,21 @@ TEST(ColourScheme, FormsDrawTheSamePixelsUnderADarkScheme)
         QApplication::setPalette(light);
         ASSERT_EQ(underDark.size(), underLight.size());
         EXPECT_TRUE(underDark == underLight) << "the form's pixels change with the desktop's scheme";
+    }
+}
+
+// Every control of the forms, and the proxy styles some of them draw with, stand on Fusion, whatever
+// style the desktop offers: CMakeLists.txt runs this once more with the desktop's style overridden.
+TEST(ColourScheme, FormsDrawWithFusionWhateverTheDesktopsStyle)
+{
+    for (const FormCase& form : forms()) {
+        SCOPED_TRACE(form.name);
+        const std::unique_ptr<QWidget> made = form.make();
+        QList<QWidget*> widgets = made->findChildren<QWidget*>();
+        widgets.prepend(made.get());
+        for (const QWidget* widget : std::as_const(widgets))
+            EXPECT_EQ(styleName(widget->style()), "fusion")
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
 }
 

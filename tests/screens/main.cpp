@@ -1,10 +1,14 @@
 #include <QApplication>
+
+#include "form_style.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// The widgets need an application; it is made only when tests run, not when they are listed.
+// The widgets need an application, with the game's widget style; it is made only when tests run,
+// not when they are listed.
 class ApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override
@@ -13,6 +17,7 @@ public:
         static char name[] = "screens_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        zorrimo::useFormStyle();
     }
     void TearDown() override { app_.reset(); }
 
