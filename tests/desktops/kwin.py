@@ -1,9 +1,10 @@
 """KDE's window manager seen from the outside, through its own D-Bus interfaces on its bus
-(KWIN_BUS_ADDRESS): its windows (the windows runner and getWindowInfo), pictures of its screen
-(ScreenShot2) and scripts that act on a window as the title bar's buttons do. Run inside
-tests/tools/kde-session."""
+(KWIN_BUS_ADDRESS): its version, its windows (the windows runner and getWindowInfo), pictures of
+its screen (ScreenShot2, or grim on the compositor KWin runs nested in) and scripts that act on a
+window as the title bar's buttons do. Run inside tests/tools/kde-session."""
 
 import os
+import re
 import subprocess
 import tempfile
 
@@ -30,6 +31,12 @@ def call(path, interface, method, arguments=None, reply=None, fds=None):
                                                    GLib.VariantType(reply) if reply else None,
                                                    Gio.DBusCallFlags.NONE, 20000, fds, None)
     return result.unpack() if result else None
+
+
+def version():
+    """KWin's version as (major, minor)."""
+    (information,) = call("/KWin", "org.kde.KWin", "supportInformation", None, "(s)")
+    return tuple(int(part) for part in re.search(r"KWin version: (\d+)\.(\d+)", information).groups())
 
 
 def windows(query="zorrimo"):
@@ -74,7 +81,9 @@ def unload_scripts():
 
 def on_window(title, action):
     """Does action (JavaScript on the window w) to the window with this title."""
-    run_script("for (const w of workspace.clientList()) { if (w.caption === %s) { %s; } }"
+    # KWin 6 lists its windows with windowList(), KWin 5 with clientList().
+    run_script("const all = workspace.windowList ? workspace.windowList() : workspace.clientList();"
+               "for (const w of all) { if (w.caption === %s) { %s; } }"
                % (GLib.Variant("s", title).print_(False), action))
 
 
@@ -91,6 +100,11 @@ def screenshot(name):
     """Keeps the screen as ARTIFACTS/name.png."""
     os.makedirs(ARTIFACTS, exist_ok=True)
     path = os.path.join(ARTIFACTS, name + ".png")
+    # KWin nested in another compositor, as its window filling that one's screen.
+    host = os.environ.get("KDE_SCREEN_WAYLAND_DISPLAY")
+    if host:
+        subprocess.run(["grim", path], env={**os.environ, "WAYLAND_DISPLAY": host}, check=True)
+        return path
     with tempfile.TemporaryFile() as raw:
         fds = Gio.UnixFDList.new()
         fds.append(raw.fileno())
