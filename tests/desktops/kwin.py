@@ -1,10 +1,9 @@
 """KDE's window manager seen from the outside, through its own D-Bus interfaces on its bus
-(KWIN_BUS_ADDRESS): its version, its windows (the windows runner and getWindowInfo), pictures of
-its screen (ScreenShot2, or grim on the compositor KWin runs nested in) and scripts that act on a
-window as the title bar's buttons do. Run inside tests/tools/kde-session."""
+(KWIN_BUS_ADDRESS): its windows (the windows runner and getWindowInfo), pictures of its screen
+(ScreenShot2, or grim on the compositor KWin runs nested in) and scripts that act on a window as
+the title bar's buttons do. Run inside tests/tools/kde-session."""
 
 import os
-import re
 import subprocess
 import tempfile
 
@@ -31,12 +30,6 @@ def call(path, interface, method, arguments=None, reply=None, fds=None):
                                                    GLib.VariantType(reply) if reply else None,
                                                    Gio.DBusCallFlags.NONE, 20000, fds, None)
     return result.unpack() if result else None
-
-
-def version():
-    """KWin's version as (major, minor)."""
-    (information,) = call("/KWin", "org.kde.KWin", "supportInformation", None, "(s)")
-    return tuple(int(part) for part in re.search(r"KWin version: (\d+)\.(\d+)", information).groups())
 
 
 def windows(query="zorrimo"):

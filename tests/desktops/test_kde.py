@@ -19,8 +19,8 @@ from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
 from player import END_TITLE, GAME_TITLE, HELP_TITLE, SAVE_TITLE, START_TIMEOUT
 from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH
 
-# Breeze's title bar, focused, with KDE's default colours: its background, by KWin's major version.
-BREEZE_TITLE_COLOURS = {5: "#EFF0F1"}
+# Breeze's title bar, focused, with KDE's default colours: its background (KWin 5.27 and 6.3 alike).
+BREEZE_TITLE_COLOUR = "#EFF0F1"
 # The game screen's own background.
 GAME_COLOUR = "#FFE0C0"
 
@@ -46,7 +46,6 @@ class OnKde(GameTest):
     def setUp(self):
         super().setUp()
         self.addCleanup(kwin.unload_scripts)
-        self.breeze_title_colour = BREEZE_TITLE_COLOURS[kwin.version()[0]]
 
     def window(self, title, timeout=START_TIMEOUT):
         return wait_for(f"KWin's window '{title}'", lambda: kwin.windows().get(title), timeout)
@@ -71,7 +70,7 @@ class OnKde(GameTest):
             self.assertAlmostEqual(got, wanted, delta=2)
         # The frame is the intro itself: no Breeze title bar along its top.
         counts = kwin.colours((x, y, w, 20))
-        self.assertNotIn(self.breeze_title_colour, counts, "the intro has a title bar")
+        self.assertNotIn(BREEZE_TITLE_COLOUR, counts, "the intro has a title bar")
 
     def test_the_game_screen_has_breezes_title_bar(self):
         info = self.game_window()
@@ -84,7 +83,7 @@ class OnKde(GameTest):
         title_bar = SCREEN_HEIGHT - height
         self.assertTrue(20 <= title_bar <= 40, f"a title bar {title_bar} px high")
         counts = kwin.colours((0, 0, SCREEN_WIDTH, title_bar))
-        self.assertGreater(counts.get(self.breeze_title_colour, 0) / sum(counts.values()), 0.8, counts)
+        self.assertGreater(counts.get(BREEZE_TITLE_COLOUR, 0) / sum(counts.values()), 0.8, counts)
         self.assertIn(GAME_COLOUR, kwin.colours((0, SCREEN_HEIGHT - 20, SCREEN_WIDTH, 20)))
 
     def test_a_message_box_stands_centred_over_the_game_screen(self):
