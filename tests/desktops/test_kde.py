@@ -23,8 +23,7 @@ from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH
 BREEZE_TITLE_COLOUR = "#EFF0F1"
 # The game screen's own background.
 GAME_COLOUR = "#FFE0C0"
-
-
+# The menu, and an item of it.
 MENU = "Menu : dit spel gebruiken"
 ITEM = "Dit spel bewaren"
 
