@@ -19,7 +19,7 @@ from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
 from player import END_TITLE, GAME_TITLE, HELP_TITLE, SAVE_TITLE, START_TIMEOUT
 from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH
 
-# Breeze's title bar, focused, with KDE's default colours: its background (KWin 5.27 and 6.3 alike).
+# Breeze's title bar, focused, with KDE's default colours: its background (KWin 5.27 to 6.7).
 BREEZE_TITLE_COLOUR = "#EFF0F1"
 # The game screen's own background.
 GAME_COLOUR = "#FFE0C0"
@@ -105,8 +105,8 @@ class OnKde(GameTest):
 
     def test_the_menu_drops_down_under_its_title_by_click_and_by_assistive_tool(self):
         """A switch-access player's menu must stand where a clicked one does. Opened by an assistive
-        tool before the game had any input, Qt's Wayland plugin shows it as a window of its own
-        (see docs/desktops.md): the click comes first."""
+        tool before the game had any input, Qt's Wayland plugin up to 6.8 shows it as a window of its
+        own (see docs/desktops.md): the click comes first."""
         self.game_window()
         title_bar = SCREEN_HEIGHT - extents(self.game.game_screen())[3]
         menu = self.game.menu_item(MENU)
