@@ -9,7 +9,7 @@ from wayland_wire import BOUND, WaylandClient, fixed, string
 # Requests of org_kde_kwin_fake_input (version 4), by their order in the protocol.
 AUTHENTICATE, POINTER_MOTION_ABSOLUTE, BUTTON, KEYBOARD_KEY = 0, 9, 2, 10
 # Linux input event codes.
-KEYS = {"space": 57}
+KEYS = {"Escape": 1, "space": 57}
 BUTTON_LEFT = 0x110
 PRESSED, RELEASED = 1, 0
 

@@ -1,7 +1,7 @@
 """KDE's window manager seen from the outside, through its own D-Bus interfaces on its bus
 (KWIN_BUS_ADDRESS): its windows (the windows runner and getWindowInfo), pictures of its screen
-(ScreenShot2) and scripts that act on a window as the title bar's buttons do. Run inside
-tests/tools/kde-session."""
+(ScreenShot2, or grim on the compositor KWin runs nested in) and scripts that act on a window as
+the title bar's buttons do. Run inside tests/tools/kde-session."""
 
 import os
 import subprocess
@@ -74,7 +74,9 @@ def unload_scripts():
 
 def on_window(title, action):
     """Does action (JavaScript on the window w) to the window with this title."""
-    run_script("for (const w of workspace.clientList()) { if (w.caption === %s) { %s; } }"
+    # KWin 6 lists its windows with windowList(), KWin 5 with clientList().
+    run_script("const all = workspace.windowList ? workspace.windowList() : workspace.clientList();"
+               "for (const w of all) { if (w.caption === %s) { %s; } }"
                % (GLib.Variant("s", title).print_(False), action))
 
 
@@ -91,6 +93,11 @@ def screenshot(name):
     """Keeps the screen as ARTIFACTS/name.png."""
     os.makedirs(ARTIFACTS, exist_ok=True)
     path = os.path.join(ARTIFACTS, name + ".png")
+    # KWin nested in another compositor, as its window filling that one's screen.
+    host = os.environ.get("KDE_SCREEN_WAYLAND_DISPLAY")
+    if host:
+        subprocess.run(["grim", path], env={**os.environ, "WAYLAND_DISPLAY": host}, check=True)
+        return path
     with tempfile.TemporaryFile() as raw:
         fds = Gio.UnixFDList.new()
         fds.append(raw.fileno())

@@ -1,26 +1,44 @@
 """The game as a native Wayland program on KDE Plasma's window manager (kwin_wayland, headless):
-the intro's place, Breeze's title bar on the game screen, a message box's place, KWin's close
-request, restored and maximised again, and a cell pressed by mouse and by key. Run inside
+the intro's place, Breeze's title bar on the game screen, a message box's place, the menu where it
+drops down, opened by a click and by an assistive tool, KWin's close request, restored and
+maximised again, and a cell pressed by mouse and by key. Run inside
 tests/tools/kde-session, on a desktop with an accessibility bus (tests/tools/desktop-session).
 
-KWin's own D-Bus interfaces list the windows, take the pictures and run the scripts that close,
-restore and maximise a window as its title bar's buttons do; the mouse and the keys go through
-KWin's fake input."""
+KWin's own D-Bus interfaces list the windows, take the pictures (or grim, where KWin runs nested)
+and run the scripts that close, restore and maximise a window as its title bar's buttons do; the
+mouse and the keys go through KWin's fake input."""
 
+import subprocess
 import unittest
 
 import kwin
-from atspi_tree import extents, wait_for
+from atspi_tree import do_action, extents, showing, wait_for
 from fake_input import FakeInput
 from game_test import GameTest
 from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
-from player import END_TITLE, GAME_TITLE, SAVE_TITLE, START_TIMEOUT
+from player import END_TITLE, GAME_TITLE, HELP_TITLE, SAVE_TITLE, START_TIMEOUT
 from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH
 
-# Breeze's title bar (Plasma 5.27, light), focused: its background.
+# Breeze's title bar, focused, with KDE's default colours: its background (KWin 5.27 to 6.7).
 BREEZE_TITLE_COLOUR = "#EFF0F1"
 # The game screen's own background.
 GAME_COLOUR = "#FFE0C0"
+# The menu, and an item of it.
+MENU = "Menu : dit spel gebruiken"
+ITEM = "Dit spel bewaren"
+
+
+def changed_part(before, after, below):
+    """Where two pictures of the screen differ, below the line y = below: (x, y, width, height), or
+    None where they do not."""
+    height = SCREEN_HEIGHT - below
+    crop = ["-crop", f"{SCREEN_WIDTH}x{height}+0+{below}", "+repage"]
+    place = subprocess.run(["convert", "(", before, *crop, ")", "(", after, *crop, ")", "-compose", "difference",
+                            "-composite", "-threshold", "0", "-format", "%@", "info:"],
+                           capture_output=True, text=True, check=True).stdout
+    size, x, y = place.replace("+", " ").split()
+    width, height = (int(n) for n in size.split("x"))
+    return (int(x), int(y) + below, width, height) if width > 1 and height > 1 else None
 
 
 class OnKde(GameTest):
@@ -76,6 +94,40 @@ class OnKde(GameTest):
         for got, wanted in zip(centre(kwin.frame(box)), centre(screen)):
             self.assertAlmostEqual(got, wanted, delta=2)
         self.game.dismiss_message()
+
+    def test_the_help_screen_takes_the_game_screens_place(self):
+        screen = kwin.frame(self.game_window())
+        self.game.switch_to("Hulp bij dit spel", HELP_TITLE)
+        help_screen = self.window(HELP_TITLE)
+        kwin.screenshot("kde-help-screen")
+        self.assertEqual(kwin.frame(help_screen), screen)
+        self.assertFalse(help_screen["noBorder"])
+
+    def test_the_menu_drops_down_under_its_title_by_click_and_by_assistive_tool(self):
+        """A switch-access player's menu must stand where a clicked one does. Opened by an assistive
+        tool before the game had any input, Qt's Wayland plugin up to 6.8 shows it as a window of its
+        own (see docs/desktops.md): the click comes first."""
+        self.game_window()
+        title_bar = SCREEN_HEIGHT - extents(self.game.game_screen())[3]
+        menu = self.game.menu_item(MENU)
+        x, y, w, h = extents(menu)
+        fake = FakeInput()
+        self.addCleanup(fake.close)
+        closed = kwin.screenshot("kde-menu-closed")
+        places = {}
+        for how, open_menu in (("by click", lambda: fake.click(x + w / 2, title_bar + y + h / 2)),
+                               ("by assistive tool", lambda: do_action(menu, "ShowMenu"))):
+            open_menu()
+            wait_for(f"the menu opened {how}", lambda: showing(self.game.menu_item(ITEM)))
+            # The menu drops down from the bottom of the menu bar: the first change below it.
+            places[how] = wait_for(f"the menu opened {how} on the screen", lambda: changed_part(
+                closed, kwin.screenshot(f"kde-menu-{how.replace(' ', '-')}"), title_bar + y + h))
+            fake.press("Escape")
+            wait_for("the menu to close", lambda: not showing(self.game.menu_item(ITEM)))
+        for how, (left, top, _, _) in places.items():
+            with self.subTest(how):
+                self.assertAlmostEqual(left, x, delta=4, msg=places)
+                self.assertAlmostEqual(top, title_bar + y + h, delta=4, msg=places)
 
     def test_the_close_request_ends_in_the_end_screen_and_the_exit(self):
         self.game_window()
