@@ -21,9 +21,21 @@ LAYOUT_WIDTH, LAYOUT_HEIGHT = 785, 554
 
 
 def x_window(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+    """The game's own visible X window of that title, found by the game's class: a window manager
+    may draw the title bar in a window of its own with the same title (mutter's
+    "mutter-x11-frames" on GNOME 48 and later)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^zorrimo$"],
                            capture_output=True, text=True).stdout.split()
-    return found[0] if found else None
+    return next((window for window in found if window_title(window) == title), None)
+
+
+def window_title(window):
+    return subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True).stdout.strip()
+
+
+def maximised(window):
+    state = x_property(window, "_NET_WM_STATE")
+    return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
 
 
 def x_property(window, name):
