@@ -9,7 +9,7 @@ import unittest
 
 from atspi_tree import wait_for
 from game_test import GameTest
-from player import END_TITLE, GAME_TITLE, START_TIMEOUT
+from player import END_TITLE, GAME_TITLE, KEY_CODES, START_TIMEOUT
 
 # The Motif hints' bits, as window managers read them.
 FUNCTION_MAXIMISE, FUNCTION_CLOSE = 0x10, 0x20
@@ -100,7 +100,7 @@ class UnderOpenbox(GameTest):
         wait_for("the game screen maximised again", lambda: geometry(window) == maximised)
 
     def test_the_close_request_ends_in_the_end_screen_and_the_exit(self):
-        for request in (["xdotool", "key", "alt+F4"], None):
+        for request in (["xdotool", "key", "alt+" + KEY_CODES["F4"]], None):
             with self.subTest("Alt+F4" if request else "the EWMH close message"):
                 if request is None:
                     self.game.close()
