@@ -122,7 +122,7 @@ step() {
         TIMEFORMAT='%R %U %S'
         # The command in a subshell of its own: a function that fails under set -e ends that
         # subshell, not the one that times it, so the time still goes into its file.
-        { time ("$@") >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time"
+        { time { ("$@") >"$logs/$name.log" 2>&1; }; } 2>"$logs/$name.time"
     ) &
     child=$!
     wait "$child" || status=$?
