@@ -10,12 +10,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?=
 DEBIAN13_BUILD ?= build-debian13
+DEBIAN_TESTING_BUILD ?= build-debian-testing
 JOBS ?= $(shell nproc)
 # The tests run two a core: the real-window and sound tests mostly wait for the X server, the game
 # and the sound server, and ctest -j2 left the second core idle half the time.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
-.PHONY: all deps test-deps game build test test-sanitized test-desktops test-debian13 run install uninstall
+.PHONY: all deps test-deps game build test test-sanitized test-desktops test-debian13 test-debian-testing run install uninstall
 .PHONY: clean deb fuzz-configure fuzz fuzz-build fuzz-seeds test-fuzz
 
 all: build
@@ -79,10 +80,15 @@ fuzz-seeds: fuzz-build
 	@cmake --build $(FUZZ_BUILD) --target make_seeds -j$(JOBS)
 	@$(FUZZ_BUILD)/tests/fuzz/make_seeds tests/fuzz/corpus
 
-# CI's Debian 13 stage, as root: a clean Debian 13 root, and in it install-deps, the build with no warnings,
-# the tests and the package's tests (tests/tools/debian13-stage; logs and times in $(DEBIAN13_BUILD)/).
+# CI's stages, as root, in a clean root of a newer Debian release each (tests/tools/debian-stage;
+# logs and times in the stage's folder): install-deps, the build with no warnings, and the tests.
+# Debian 13: every test, the package's in clean roots of their own, and the desktops'.
 test-debian13: test-deps
-	@tests/tools/debian13-stage $(DEBIAN13_BUILD)
+	@tests/tools/debian-stage trixie $(DEBIAN13_BUILD)
+
+# Debian testing: the real-window, PipeWire and desktops' tests.
+test-debian-testing: test-deps
+	@tests/tools/debian-stage forky $(DEBIAN_TESTING_BUILD)
 
 run: game
 	@cd $(BUILD)/zorrimo && ./zorrimo
@@ -98,4 +104,4 @@ deb:
 	@JOBS=$(JOBS) scripts/build-package $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(FUZZ_BUILD) $(DEBIAN13_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(DEBIAN13_BUILD) $(DEBIAN_TESTING_BUILD)

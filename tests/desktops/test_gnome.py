@@ -16,7 +16,8 @@ from atspi_tree import wait_for
 from game_test import GameTest
 from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
 from player import END_TITLE, GAME_TITLE, SAVE_TITLE, START_TIMEOUT
-from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH, geometry, x_property, x_window
+from test_x11_window_manager import (LAYOUT_HEIGHT, LAYOUT_WIDTH, geometry, maximised, window_title, x_property,
+                                     x_window)
 
 
 def place(window):
@@ -37,10 +38,9 @@ class OnGnome(GameTest):
 
     def test_the_intro_stands_centred(self):
         intro = wait_for("the intro's X window", lambda: next(
-            (w for w in subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "zorrimo"],
+            (w for w in subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^zorrimo$"],
                                        capture_output=True, text=True).stdout.split()
-             if subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
-             != GAME_TITLE), None), START_TIMEOUT)
+             if window_title(w) != GAME_TITLE), None), START_TIMEOUT)
         gnome_shell.screenshot("gnome-intro")
         x, y, w, h = place(intro)
         self.assertLess(w, SCREEN_WIDTH)
@@ -80,17 +80,21 @@ class OnGnome(GameTest):
 
     def test_restored_it_keeps_its_layout_and_maximises_again(self):
         window = self.game_window()
-        maximised = place(window)
+        full = place(window)
         subprocess.run(["wmctrl", "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz"], check=True)
-        wait_for("the restored game screen", lambda: place(window) != maximised)
+        # The game screen never had a size of its own: mutter restores it to the work area, and
+        # GNOME 50 leaves it where it is, so only its state tells it is restored.
+        wait_for("the game screen restored", lambda: not maximised(window))
+        # The player drags it as small as the desktop lets.
         subprocess.run(["xdotool", "windowsize", window, "200", "150"], check=True)
-        time.sleep(1)
+        wait_for("the restored game screen made smaller", lambda: place(window)[2:] != full[2:])
+        time.sleep(0.5)
         gnome_shell.screenshot("gnome-restored")
         width, height = geometry(window)
         self.assertGreaterEqual(width, LAYOUT_WIDTH)
         self.assertGreater(height, LAYOUT_HEIGHT)
         subprocess.run(["wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"], check=True)
-        wait_for("the game screen maximised again", lambda: place(window) == maximised)
+        wait_for("the game screen maximised again", lambda: maximised(window) and place(window) == full)
 
     def test_a_cell_turns_by_mouse_and_by_key(self):
         self.game_window()

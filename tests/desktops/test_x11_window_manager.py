@@ -9,7 +9,7 @@ import unittest
 
 from atspi_tree import wait_for
 from game_test import GameTest
-from player import END_TITLE, GAME_TITLE, START_TIMEOUT
+from player import END_TITLE, GAME_TITLE, KEY_CODES, START_TIMEOUT
 
 # The Motif hints' bits, as window managers read them.
 FUNCTION_MAXIMISE, FUNCTION_CLOSE = 0x10, 0x20
@@ -21,9 +21,21 @@ LAYOUT_WIDTH, LAYOUT_HEIGHT = 785, 554
 
 
 def x_window(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+    """The game's own visible X window of that title, found by the game's class: a window manager
+    may draw the title bar in a window of its own with the same title (mutter's
+    "mutter-x11-frames" on GNOME 48 and later)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^zorrimo$"],
                            capture_output=True, text=True).stdout.split()
-    return found[0] if found else None
+    return next((window for window in found if window_title(window) == title), None)
+
+
+def window_title(window):
+    return subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True).stdout.strip()
+
+
+def maximised(window):
+    state = x_property(window, "_NET_WM_STATE")
+    return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
 
 
 def x_property(window, name):
@@ -88,7 +100,7 @@ class UnderOpenbox(GameTest):
         wait_for("the game screen maximised again", lambda: geometry(window) == maximised)
 
     def test_the_close_request_ends_in_the_end_screen_and_the_exit(self):
-        for request in (["xdotool", "key", "alt+F4"], None):
+        for request in (["xdotool", "key", "alt+" + KEY_CODES["F4"]], None):
             with self.subTest("Alt+F4" if request else "the EWMH close message"):
                 if request is None:
                     self.game.close()

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the scripts that build and test in a clean Debian root of their own
-# (tests/tools/debian13-stage, tests/tools/package-roots): making the root from this machine's
+# (tests/tools/debian-stage, tests/tools/package-roots): making the root from this machine's
 # Debian mirror, mounting what programs inside it need, and taking it all down again. Needs root,
 # and is meant to run in a mount namespace of the script's own (unshare --mount), so no mount
 # outlives it.
@@ -72,9 +72,12 @@ root_make() {
     root_mount "$root"
 }
 
-# root_mount ROOT: /proc, /sys, /dev, /dev/pts and a tmpfs on /dev/shm inside ROOT.
+# root_mount ROOT: ROOT bound onto itself, so that it is a mount point (unshare --propagation
+# inside it fails on a root that is none), then /proc, /sys, /dev, /dev/pts and a tmpfs on
+# /dev/shm inside it.
 root_mount() {
     local root=$1
+    mount --bind "$root" "$root"
     mount --bind /proc "$root/proc"
     mount --bind /sys "$root/sys"
     mount --bind /dev "$root/dev"
@@ -83,7 +86,7 @@ root_mount() {
 }
 
 # root_end ROOT: ends what still runs inside ROOT, each process by its pid (first asked, then
-# killed), and undoes its mounts, deepest first. Fails when a mount is left.
+# killed), and undoes its mounts, deepest first and ROOT's own last. Fails when a mount is left.
 root_end() {
     local root=$1 signal pid left target
     for signal in TERM KILL; do
@@ -98,8 +101,8 @@ root_end() {
     done
     while read -r target; do
         umount "$target" || umount --lazy "$target"
-    done < <(findmnt --list --noheadings --output TARGET | grep "^$root/" | sort -r)
-    if findmnt --list --noheadings --output TARGET | grep -q "^$root/"; then
+    done < <(findmnt --list --noheadings --output TARGET | grep -E "^$root(/|\$)" | sort -r)
+    if findmnt --list --noheadings --output TARGET | grep -qE "^$root(/|\$)"; then
         echo "mounts are left in $root" >&2
         return 1
     fi
@@ -117,7 +120,9 @@ step() {
     echo "$(basename "$0"): $name"
     (
         TIMEFORMAT='%R %U %S'
-        { time "$@" >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time"
+        # The command in a subshell of its own: a function that fails under set -e ends that
+        # subshell, not the one that times it, so the time still goes into its file.
+        { time { ("$@") >"$logs/$name.log" 2>&1; }; } 2>"$logs/$name.time"
     ) &
     child=$!
     wait "$child" || status=$?
