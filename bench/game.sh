@@ -17,12 +17,8 @@
 # Its tune plays on a private PulseAudio server with a null sink (tests/tools/sound-session).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
-fi
-if [ -z "${SOUND_SESSION_PID:-}" ]; then
-  exec tests/tools/sound-session "$0" "$@"
-fi
+source bench/game_sessions.sh
+in_game_sessions "$@"
 
 build=${BUILD:-build}
 runs=${RUNS:-5}

@@ -11,12 +11,8 @@ if [ $# -lt 1 ]; then
   echo "usage: $0 STAGE_FOLDER..." >&2
   exit 2
 fi
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
-fi
-if [ -z "${SOUND_SESSION_PID:-}" ]; then
-  exec tests/tools/sound-session "$0" "$@"
-fi
+source bench/game_sessions.sh
+in_game_sessions "$@"
 
 build=${BUILD:-build}
 runs=${RUNS:-21}
