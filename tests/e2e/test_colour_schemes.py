@@ -27,30 +27,13 @@ from player import ARTIFACTS, GAME_TITLE, HELP_TITLE, INFO_TITLE, START_TIMEOUT,
 LEAST_CONTRAST = 4.5
 BOARD = board_lines(3, ["5", "1", "9", "3", "7", "2", "8", "4", "6"], 0)
 
-# Breeze Dark's colours as KDE writes them into a session's kdeglobals.
-BREEZE_DARK = """[General]
-ColorScheme=BreezeDark
-
-[Colors:Window]
-BackgroundNormal=32,35,38
-ForegroundNormal=252,252,252
-
-[Colors:View]
-BackgroundNormal=20,22,24
-ForegroundNormal=252,252,252
-
-[Colors:Button]
-BackgroundNormal=41,44,48
-ForegroundNormal=252,252,252
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-
-[Colors:Tooltip]
-BackgroundNormal=41,44,48
-ForegroundNormal=252,252,252
-"""
+# Breeze Dark's colours as KDE writes them into a session's kdeglobals: each colour group's
+# background, with the same light text on every one.
+BREEZE_DARK_BACKGROUNDS = {"Window": "32,35,38", "View": "20,22,24", "Button": "41,44,48",
+                           "Selection": "61,174,233", "Tooltip": "41,44,48"}
+BREEZE_DARK = "[General]\nColorScheme=BreezeDark\n" + "".join(
+    f"\n[Colors:{group}]\nBackgroundNormal={background}\nForegroundNormal=252,252,252\n"
+    for group, background in BREEZE_DARK_BACKGROUNDS.items())
 
 GNOME_PREFER_DARK = """[org/gnome/desktop/interface]
 color-scheme='prefer-dark'
