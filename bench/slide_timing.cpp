@@ -17,7 +17,7 @@
 
 #include "frm_puzzel5.h"
 #include "media_player.h"
-#include "random_source.h"
+#include "shuffle.h"
 
 namespace {
 

@@ -2,19 +2,38 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <optional>
 
 #include "accessible_factory.h"
-#include "board_layout.h"
 #include "device_pixels.h"
 #include "focus_frame.h"
 #include "form_font.h"
-#include "turn_input.h"
 
 namespace zorrimo {
 
 namespace {
 
 constexpr double kCaptionPointSize = 20.25;
+
+// The accessible actions of a turn, and the key of each.
+QString turnActionName(TurnDirection direction)
+{
+    return direction == TurnDirection::Left ? QStringLiteral("Links draaien") : QStringLiteral("Rechts draaien");
+}
+
+std::optional<TurnDirection> turnOfAction(const QString& name)
+{
+    for (const TurnDirection direction : {TurnDirection::Left, TurnDirection::Right}) {
+        if (name == turnActionName(direction))
+            return direction;
+    }
+    return std::nullopt;
+}
+
+QStringList turnActionKeys(TurnDirection direction)
+{
+    return {direction == TurnDirection::Left ? QStringLiteral("L") : QStringLiteral("R")};
+}
 
 // A cell reads as a label named by the cell; screen readers speak a label's name, not its
 // description. Switch access and screen readers turn it through its actions, which are the keys'
@@ -56,7 +75,7 @@ public:
     QStringList keyBindingsForAction(const QString& name) const override
     {
         const std::optional<TurnDirection> direction = turnOfAction(name);
-        return direction && offered(*direction) ? turnActionKeys(name) : QStringList{};
+        return direction && offered(*direction) ? turnActionKeys(*direction) : QStringList{};
     }
 
 private:

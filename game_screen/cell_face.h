@@ -4,7 +4,7 @@
 #include <QList>
 #include <QRectF>
 
-#include "turn_direction.h"
+#include "board.h"
 #include "twips_placed.h"
 
 class QPainter;

@@ -7,7 +7,6 @@
 #include "colours.h"
 #include "control_colours.h"
 #include "device_pixels.h"
-#include "spoken_text.h"
 
 namespace zorrimo {
 
@@ -31,6 +30,11 @@ std::optional<TurnDirection> turnOfButton(Qt::MouseButton button)
 
 } // namespace
 
+QString spokenNumber(const QString& caption)
+{
+    return caption == QLatin1String("H") ? QStringLiteral("100") : caption;
+}
+
 CellLabel::CellLabel(int index, QWidget* parent) : CellFace(QString(), parent), index_(index)
 {
     setObjectName(QStringLiteral("lblVakje(%1)").arg(index));
@@ -44,23 +48,39 @@ CellLabel::CellLabel(int index, QWidget* parent) : CellFace(QString(), parent), 
     setVisible(false);
 }
 
-QString CellLabel::spokenName() const { return spokenCell(index_, text(), font().bold()); }
+void CellLabel::showCaption(const std::string& caption, bool bold)
+{
+    const QString text = QString::fromLatin1(caption);
+    if (this->text() != text)
+        setText(text);
+    if (font().bold() != bold) {
+        QFont weight = font();
+        weight.setBold(bold);
+        setFont(weight);
+    }
+}
+
+QString CellLabel::spokenName() const
+{
+    const QString cell = QStringLiteral("Vakje %1: %2").arg(index_).arg(spokenNumber(text()));
+    return font().bold() ? cell + QStringLiteral(", op zijn plaats") : cell;
+}
 
 void CellLabel::requestTurn(TurnDirection direction)
 {
-    if (turnRequest_)
-        turnRequest_(index_, direction);
+    if (press_)
+        press_(index_, direction, PressedBy::KeyOrAssistiveTool);
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<TurnDirection> direction = turnOfButton(event->button());
-    if (!direction || !mouseDown_) {
+    if (!direction || !press_) {
         QLabel::mousePressEvent(event);
         return;
     }
     event->accept();
-    mouseDown_(index_, *direction);
+    press_(index_, *direction, PressedBy::Mouse);
 }
 
 void CellLabel::paintEdge(QPainter& painter, const QRect& face, qreal ratio) const

@@ -2,29 +2,32 @@
 
 #include <functional>
 
+#include "board.h"
 #include "cell_face.h"
-#include "turn_direction.h"
+#include "control_array.h"
 
 namespace zorrimo {
 
-// One cell label of the board, lblVakje(index): a green square with a thin border and its number
-// centred. It reports a mouse press the moment the button goes down.
+// One cell of the board, lblVakje(index): a green square with a thin border and its number
+// centred, bold when the number is home. A press of the mouse turns it the moment the button
+// goes down: the left button turns left, the right and middle buttons right.
 //
 // Assistive tools read the cell as "Vakje i: number", with ", op zijn plaats" added while the
 // number shows in bold. A shown cell offers them two actions, "Links draaien" and "Rechts
-// draaien", which ask for the same turn as the keys. Label 0 only holds N: they see a plain label.
+// draaien", which turn it as the keys do. Label 0 only holds N: they see a plain label.
 class CellLabel final : public CellFace {
 public:
-    // A press of the left button turns left, of the right or middle button right.
-    using MouseDown = std::function<void(int index, TurnDirection direction)>;
-    // A turn asked for without the mouse.
-    using TurnRequest = std::function<void(int index, TurnDirection direction)>;
+    // How a cell was pressed: the mouse hides the keyboard's frame, a key or an assistive tool
+    // shows it.
+    enum class PressedBy { Mouse, KeyOrAssistiveTool };
+    using Press = std::function<void(int index, TurnDirection direction, PressedBy by)>;
 
     CellLabel(int index, QWidget* parent);
 
     int index() const { return index_; }
-    void setMouseDown(MouseDown handler) { mouseDown_ = std::move(handler); }
-    void setTurnRequest(TurnRequest handler) { turnRequest_ = std::move(handler); }
+    void setPress(Press press) { press_ = std::move(press); }
+    // Shows a caption and its weight.
+    void showCaption(const std::string& caption, bool bold);
 
     bool isAccessibleCell() const override { return index_ != 0; }
     QString spokenName() const override;
@@ -39,8 +42,12 @@ protected:
 
 private:
     int index_;
-    MouseDown mouseDown_;
-    TurnRequest turnRequest_;
+    Press press_;
 };
+
+using CellLabelArray = ControlArray<CellLabel, 0, Board::kCells - 1>;
+
+// A number as a listener hears it: "H", which stands for 100 for lack of room, is said "100".
+QString spokenNumber(const QString& caption);
 
 } // namespace zorrimo

@@ -1,6 +1,5 @@
 #include "blink.h"
 
-#include "colour_value.h"
 #include "colours.h"
 #include "control_colours.h"
 
@@ -8,8 +7,7 @@ namespace zorrimo {
 
 void blinkRedAndBlue(QWidget* control)
 {
-    const bool red = foreColour(control) == colourValue(colours::kRed);
-    setForeColour(control, red ? colours::kBlue : colours::kRed);
+    setForeColour(control, foreColour(control) == colours::kRed ? colours::kBlue : colours::kRed);
 }
 
 } // namespace zorrimo

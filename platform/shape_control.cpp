@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "colour_value.h"
 #include "device_pixels.h"
 
 namespace zorrimo {
@@ -20,11 +19,10 @@ void ShapeControl::paintEvent(QPaintEvent*)
     const DevicePixelPainter pixels(painter, *this);
     const QRect shape = pixels.fromParent(deviceRect(pixels.ratio()));
     if (style_.backColour)
-        painter.fillRect(shape, colourValue(*style_.backColour));
+        painter.fillRect(shape, *style_.backColour);
     if (style_.fillColour)
-        painter.fillRect(shape, colourValue(*style_.fillColour));
-    fillBorder(painter, shape, lineThickness(style_.borderWidth, pixels.ratio()),
-               colourValue(style_.borderColour));
+        painter.fillRect(shape, *style_.fillColour);
+    fillBorder(painter, shape, lineThickness(style_.borderWidth, pixels.ratio()), style_.borderColour);
 }
 
 } // namespace zorrimo

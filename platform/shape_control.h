@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 
 #include "twips_placed.h"
@@ -10,15 +10,15 @@ namespace zorrimo {
 
 // A rectangle shape: an optional opaque back colour, an optional solid fill over it, and a
 // border of the given width in pixels drawn inside the rectangle, all on whole device pixels
-// (the border as thick on every side at every display scale). Colours are 0x00BBGGRR. Shapes
+// (the border as thick on every side at every display scale). Shapes
 // are decoration and let mouse presses through.
 class ShapeControl : public TwipsPlaced<QWidget> {
     Q_OBJECT
 public:
     struct Style {
-        std::optional<std::uint32_t> backColour;
-        std::optional<std::uint32_t> fillColour;
-        std::uint32_t borderColour = 0;
+        std::optional<QColor> backColour;
+        std::optional<QColor> fillColour;
+        QColor borderColour;
         int borderWidth = 1;
     };
 

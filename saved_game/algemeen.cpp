@@ -1,15 +1,14 @@
 #include "algemeen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
-
-#include "folders.h"
 
 namespace zorrimo {
 
@@ -104,14 +103,6 @@ QByteArray listLines(const QStringList& items)
     return lines;
 }
 
-QStringList itemsOf(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.item(i)->text();
-    return items;
-}
-
 bool BestandBestaat(const QString& path)
 {
     if (path.isEmpty())
@@ -123,11 +114,11 @@ bool BestandBestaat(const QString& path)
     return !QFileInfo(path).fileName().startsWith('.');
 }
 
-bool SchrijfLijst(const QString& path, const QListWidget& list)
+bool SchrijfLijst(const QString& path, const QStringList& list)
 {
     if (isReadOnly(path))
         return false;
-    const QByteArray lines = listLines(itemsOf(list));
+    const QByteArray lines = listLines(list);
     const QString target = fileToReplace(path);
     const QString temporary = temporaryFileFor(target);
     // A short write (a full disk) never replaces the old file. The new name is in the folder, which
@@ -141,7 +132,7 @@ bool SchrijfLijst(const QString& path, const QListWidget& list)
     return saved;
 }
 
-bool LeesLijst(const QString& path, QListWidget& list)
+bool LeesLijst(const QString& path, QStringList& list)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -149,8 +140,30 @@ bool LeesLijst(const QString& path, QListWidget& list)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    list.addItems(listItems(bytes));
+    list += listItems(bytes);
     return true;
+}
+
+bool makeOwnerOnlyFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (folder.exists())
+        return folder.isDir();
+    constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    // Another program may make the same folder in the meantime; what counts is that it is there.
+    // Its name lives in the folder above, which is synced to keep it.
+    return makeOwnerOnlyFolder(folder.absolutePath()) &&
+           (QDir().mkdir(folder.absoluteFilePath(), kOwnerOnly) || QFileInfo(path).isDir()) &&
+           syncFolder(folder.absolutePath());
+}
+
+bool syncFolder(const QString& path)
+{
+    const int folder = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = fsync(folder) == 0;
+    return close(folder) == 0 && synced;
 }
 
 } // namespace zorrimo

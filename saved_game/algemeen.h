@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QListWidget;
-
 namespace zorrimo {
 
 // Whether path names an ordinary file: a regular file (not a folder, device or socket) whose
@@ -20,19 +18,26 @@ bool BestandBestaat(const QString& path);
 // interrupted one left. The folder is synced after the rename: once this returns true, the new
 // file survives a crash of the program and of the machine. A read-only file is not replaced; a
 // link is followed. Returns whether the file was written and synced.
-bool SchrijfLijst(const QString& path, const QListWidget& list);
+bool SchrijfLijst(const QString& path, const QStringList& list);
 
 // Appends the items of the file at path to the end of the list, in file order. Items are
 // separated by line ends and commas; spaces before an item are skipped, and an item that
 // begins with a double quote runs to the next one. Runs no window event while it reads.
 // Returns false, with nothing appended, when the file cannot be read.
-bool LeesLijst(const QString& path, QListWidget& list);
+bool LeesLijst(const QString& path, QStringList& list);
 
 // The bytes SchrijfLijst writes for the items, and the items LeesLijst reads from bytes.
 QByteArray listLines(const QStringList& items);
 QStringList listItems(const QByteArray& bytes);
 
-// The texts of the list's items, in order.
-QStringList itemsOf(const QListWidget& list);
+// Makes the folder and every missing folder above it, each readable by its owner alone, and
+// leaves the folders that are there as they are. The folder above each one it makes is synced, so
+// that the new folder is still there after a crash of the machine. Returns whether the folder is
+// there and every sync succeeded.
+bool makeOwnerOnlyFolder(const QString& path);
+
+// Waits until the names in the folder (files made, renamed or removed in it) are on the disk.
+// Returns whether that worked.
+bool syncFolder(const QString& path);
 
 } // namespace zorrimo

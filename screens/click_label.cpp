@@ -5,8 +5,7 @@
 #include <QPainter>
 
 #include "device_pixels.h"
-#include "spoken_text.h"
-#include "turn_input.h"
+#include "board_keys.h"
 
 namespace zorrimo {
 
@@ -21,7 +20,12 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : CellFace(text, pa
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QString ClickLabel::spokenName() const { return spokenExampleCell(text(), isEnabled()); }
+// "Vakje 4", or "Vakje 1, nu aan de beurt" for the one to click.
+QString ClickLabel::spokenName() const
+{
+    const QString cell = QStringLiteral("Vakje %1").arg(text());
+    return isEnabled() ? cell + QStringLiteral(", nu aan de beurt") : cell;
+}
 
 void ClickLabel::requestTurn(TurnDirection direction)
 {

@@ -8,7 +8,7 @@
 
 namespace zorrimo {
 
-void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour)
+void setUpForm(QWidget* form, const QString& caption, const QColor& backColour)
 {
     form->setWindowTitle(caption);
     keepLightPalette(form);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
 #include <Qt>
-#include <cstdint>
 
 #include "control_colours.h"
 #include "form_font.h"
@@ -16,14 +16,14 @@ namespace zorrimo {
 
 // Gives a top-level form its caption, the light palette and its back colour, and makes closing
 // it delete it: a closed side screen is gone, and the next command creates a new one.
-void setUpForm(QWidget* form, const QString& caption, std::uint32_t backColour);
+void setUpForm(QWidget* form, const QString& caption, const QColor& backColour);
 
 struct LabelDesign {
     const char* name;
     int left, top, width, height; // twips
     QString caption;
-    std::uint32_t textColour;
-    std::uint32_t backColour;
+    QColor textColour;
+    QColor backColour;
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool opaque = false;

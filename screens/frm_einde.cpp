@@ -1,6 +1,5 @@
 #include "frm_einde.h"
 
-#include "colour_value.h"
 #include "colours.h"
 #include "folders.h"
 #include "form_building.h"

@@ -1,6 +1,5 @@
 #include "frm_gebruik.h"
 
-#include "colour_value.h"
 #include "colours.h"
 #include "device_pixel_style.h"
 #include "enter_presses.h"
@@ -55,7 +54,7 @@ frmGebruik::frmGebruik(std::function<void()> showGameScreen, QWidget* parent)
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = Text2->palette();
-    palette.setColor(QPalette::Base, colourValue(colours::kLightYellow));
+    palette.setColor(QPalette::Base, colours::kLightYellow);
     Text2->setPalette(palette);
 
     cmdSluit = new WrappingButton("Ik heb de overeenkomst gelezen en ga &akkoord", this);

@@ -2,7 +2,6 @@
 
 #include "blink.h"
 #include "click_label.h"
-#include "colour_value.h"
 #include "colours.h"
 #include "device_pixel_style.h"
 #include "enter_presses.h"
@@ -201,7 +200,7 @@ void frmHelp::buildBoard()
             bold.setBold(true);
             label->setFont(bold);
         }
-        setColours(label, 0x00808080, colours::kCellGreen);
+        setColours(label, colours::kGrey, colours::kCellGreen);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
         label->setPalette(palette);
@@ -276,7 +275,7 @@ void frmHelp::buildButtons()
     cmdMenu->setGeometry(twipsToRect(1560, 7440, 1215, 615));
     cmdMenu->setFont(font);
     QPalette palette = cmdMenu->palette();
-    palette.setColor(QPalette::Button, colourValue(0x00FFC0C0));
+    palette.setColor(QPalette::Button, colours::kLightBlue);
     cmdMenu->setPalette(palette);
     connect(cmdMenu, &QPushButton::clicked, this, &frmHelp::cmdMenu_Click);
     pressOnEnter(cmdMenu);
@@ -287,7 +286,7 @@ void frmHelp::buildButtons()
     Command1->setGeometry(twipsToRect(5400, 7440, 1455, 615));
     Command1->setFont(font);
     palette = Command1->palette();
-    palette.setColor(QPalette::Button, colourValue(0x00C0C0C0));
+    palette.setColor(QPalette::Button, colours::kButtonGrey);
     Command1->setPalette(palette);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     pressOnEnter(Command1);

@@ -1,6 +1,5 @@
 #include "frm_intro.h"
 
-#include "colour_value.h"
 #include "colours.h"
 #include "form_building.h"
 #include "maker_logo.h"
@@ -51,7 +50,7 @@ frmIntro::frmIntro(std::function<void()> showGameScreen, QWidget* parent)
     FrameIntro->setGeometry(twipsToRect(240, 120, 6825, 4770));
     FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
     FrameIntro->setFont(formFont("Times New Roman", 8.25));
-    setColours(FrameIntro, 0x00000000, colours::kLightGrey);
+    setColours(FrameIntro, colours::kBlack, colours::kLightGrey);
     FrameIntro->setAutoFillBackground(true);
 
     imgKavlun = new QLabel(FrameIntro);

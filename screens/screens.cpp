@@ -7,7 +7,8 @@
 #include "frm_intro.h"
 #include "frm_puzzel5.h"
 #include "media_player.h"
-#include "random_source.h"
+#include "saved_game.h"
+#include "shuffle.h"
 #include "window_style.h"
 
 namespace zorrimo {

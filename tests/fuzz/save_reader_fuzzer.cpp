@@ -1,84 +1,78 @@
 #include "algemeen.h"
-#include "board_layout.h"
-#include "fake_cells.h"
 #include "fuzz_check.h"
-#include "save_file.h"
+#include "saved_game.h"
 
+#include <QString>
+#include <cmath>
 #include <cstdint>
 
 // Bytes as the save file, read by the save file's own rules, without widgets: the items the list
-// file holds, the game the open command takes from them or refuses, and the board it builds. An
-// opened game is saved and opened again, and must come back the same.
+// file holds, and the board the open command takes from them or refuses. An opened board is saved
+// and opened again, and must come back the same. Every item is also read the three ways the game
+// reads text (N, a difficulty, a cell's number for the win test), each against Qt's own reading of
+// numbers as the oracle.
 
 namespace zorrimo::test {
 namespace {
 
-// A 10 x 10 game under way, so that an open must hide and clear every cell it does not use.
-const FakeCells& gameUnderWay()
+void checkReadings(const QString& item)
 {
-    static const FakeCells board = [] {
-        FakeCells cells;
-        cells.newBoard(10);
-        cells.setCaption(1, "2");
-        cells.setCaption(2, "1");
-        PlaatsVakjes(cells, 10, Marking::On);
-        return cells;
-    }();
-    return board;
-}
+    const std::string text = item.toLatin1().toStdString();
 
-// The board an open built for the game: cells 1 to N x N on the grid, shown, with the saved
-// captions and bold exactly when in place; every other cell hidden and "0".
-void checkBoard(const FakeCells& cells, const SavedGame& game)
-{
-    const int n = game.n;
-    check(cells.caption(0) == game.captions.value(0).toStdString(), "label 0 holds N as the file has it");
-    for (int i = 1; i < CellLabels::kCount; ++i) {
-        if (i > n * n) {
-            check(!cells.cells.at(i).visible && cells.caption(i) == "0", "a cell off the board is hidden and 0");
-            continue;
-        }
-        const int row = (i - 1) / n, column = (i - 1) % n;
-        check(cells.cells.at(i).visible, "every cell of the board is shown");
-        check(cells.left(i) == kFirstCell + column * kCellPitch &&
-                  cells.top(i) == kFirstCell + row * kCellPitch,
-              "every cell of the board stands in its place on the grid");
-        check(cells.caption(i) == game.captions.value(i).toStdString(),
-              "a cell holds the caption the file gave it");
-        check(cells.bold(i) == (cells.caption(i) == std::to_string(i)), "bold exactly when in place");
-    }
+    bool isInt = false;
+    const int size = item.toInt(&isInt);
+    const bool digitsOnly =
+        !item.isEmpty() && std::all_of(item.begin(), item.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    const std::optional<int> expectedSize =
+        isInt && digitsOnly && size >= kMinSize && size <= kMaxSize ? std::optional(size) : std::nullopt;
+    check(boardSizeOf(text) == expectedSize, "N is read from digits alone, 3 to 10");
+
+    bool isNumber = false;
+    const double number = item.trimmed().toDouble(&isNumber);
+    const std::optional<Difficulty> expectedDifficulty =
+        isNumber && std::isfinite(number)
+            ? std::optional(number == 0 ? Difficulty::Beginner : Difficulty::Expert)
+            : std::nullopt;
+    check(difficultyOf(text) == expectedDifficulty, "the difficulty is the text read as a finite number");
+
+    bool isWhole = false;
+    const int whole = item.toInt(&isWhole, 10);
+    const std::optional<int> expectedNumber =
+        item == "H" ? std::optional(100) : isWhole ? std::optional(whole) : std::nullopt;
+    check(cellNumber(text) == expectedNumber, "a cell's number is its caption as a whole number, H as 100");
 }
 
 void readOneFile(const QByteArray& bytes)
 {
     const QStringList items = listItems(bytes);
-    const std::optional<SavedGame> game = savedGameOf(items);
+    for (const QString& item : items)
+        checkReadings(item);
+    const std::optional<Board> board = savedBoard(items);
     static const QStringList kSizes = {"3", "4", "5", "6", "7", "8", "9", "10"};
     if (!items.isEmpty() && kSizes.contains(items.first()) && (items.last() == "0" || items.last() == "1"))
-        check(game.has_value(), "a file that starts with a size and ends with a difficulty opens");
-    if (!game)
+        check(board.has_value(), "a file that starts with a size and ends with a difficulty opens");
+    if (!board)
         return;
-    check(isBoardSize(game->n) && game->captions.size() == game->n * game->n + 1,
-          "an opened game is 3 x 3 to 10 x 10, with a caption for every cell");
-    check(game->captions.first() == items.first() && game->difficulty == items.last(),
-          "N is the first item and the difficulty the last");
-    for (int i = 1; i <= game->n * game->n; ++i)
-        check(game->captions[i] == items.value(i),
+    const std::optional<int> n = boardSizeOf(*board);
+    check(n.has_value(), "an opened board is 3 x 3 to 10 x 10");
+    check(QString::fromLatin1(board->captions[0]) == items.first() &&
+              QString::fromLatin1(board->difficulty) == items.last(),
+          "N is the first item and the difficulty the last, as the file has them");
+    for (int i = 1; i < Board::kCells; ++i) {
+        if (i > *n * *n) {
+            check(board->captions[i] == "0" && !board->bold[i], "a cell off the board holds 0");
+            continue;
+        }
+        check(QString::fromLatin1(board->captions[i]) == items.value(i),
               "cell i holds item i, and the cells a short file lacks are empty");
+        check(board->bold[i] == (board->captions[i] == std::to_string(i)), "bold exactly when in place");
+    }
 
-    FakeCells cells = gameUnderWay();
-    buildBoard(cells, *game);
-    checkBoard(cells, *game);
-
-    const QStringList saved = savedItems(cells, game->difficulty);
-    check(saved.size() == game->n * game->n + 2, "a save writes N x N + 2 items");
+    const QStringList saved = savedLines(*board);
+    check(saved.size() == *n * *n + 2, "a save writes N x N + 2 items");
     const QStringList readBack = listItems(listLines(saved));
     check(readBack == saved, "the list file carries every item of an opened game unchanged");
-    const std::optional<SavedGame> again = savedGameOf(readBack);
-    check(again && *again == *game, "saving an opened game and opening it again gives the same game");
-    FakeCells reopened = gameUnderWay();
-    buildBoard(reopened, *again);
-    check(reopened.cells == cells.cells, "the game opened again builds the same board");
+    check(savedBoard(readBack) == board, "saving an opened game and opening it again gives the same game");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 
 #include "game_screen_fixture.h"
-#include "keyboard_cursor.h"
+#include "board_keys.h"
 
 namespace zorrimo::test {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(Accessibility, AnActionIsThePressOfItsButtonAndTakesTheCursorWithItsFrame
         byMouse.form->Form_Load();
         byMouse.form->show();
         for (GameScreen* game : {static_cast<GameScreen*>(this), &byMouse})
-            game->setBoard(4, reversed);
+            game->openBoard(4, reversed);
 
         actions(form->lblVakje(7))->doAction(action);
         QTest::mousePress(byMouse.form->lblVakje(7), button, Qt::NoModifier, QPoint(18, 18));
@@ -104,7 +104,7 @@ TEST_F(Accessibility, TheBannerReadsAsAnAlertWithItsMessage)
 {
     QAccessibleInterface* banner = face(form->lblGewonnen);
     EXPECT_EQ(banner->role(), QAccessible::AlertMessage);
-    setBoard(3, inOrder(3));
+    openBoard(3, inOrder(3));
     QTest::mousePress(form->lblVakje(1), Qt::RightButton, Qt::NoModifier, QPoint(18, 18));
     QTest::mousePress(form->lblVakje(1), Qt::LeftButton, Qt::NoModifier, QPoint(18, 18));
     EXPECT_FALSE(banner->state().invisible);

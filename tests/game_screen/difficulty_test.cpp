@@ -3,14 +3,15 @@
 namespace zorrimo::test {
 namespace {
 
-class Difficulty : public GameScreenTest {
+class DifficultyMenu : public GameScreenTest {
 protected:
-    Difficulty() { form->Form_Load(); }
+    DifficultyMenu() { form->Form_Load(); }
 
     void expectDifficulty(bool beginner) const
     {
         EXPECT_EQ(form->mnuMoeilijkheid(0)->isChecked(), beginner);
         EXPECT_EQ(form->mnuMoeilijkheid(1)->isChecked(), !beginner);
+        EXPECT_EQ(form->board().difficulty, beginner ? "0" : "1");
         EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), beginner ? "0" : "1");
         const int purple = beginner ? 1335 : 1935;
         EXPECT_EQ(form->shpSpel2->widthTwips(), purple);
@@ -33,9 +34,9 @@ protected:
     }
 };
 
-TEST_F(Difficulty, ExpertOn3x3MovesTheLevelTo4x4AndKeepsTheBoard)
+TEST_F(DifficultyMenu, ExpertOn3x3MovesTheLevelTo4x4AndKeepsTheBoard)
 {
-    const std::vector<std::string> board = captions(3);
+    const Strings board = captions(3);
     form->mnuMoeilijkheid(1)->trigger();
 
     expectDifficulty(false);
@@ -44,12 +45,20 @@ TEST_F(Difficulty, ExpertOn3x3MovesTheLevelTo4x4AndKeepsTheBoard)
     EXPECT_EQ(captions(3), board);
     EXPECT_EQ(form->lblVakje(0)->text().toStdString(), "3");
     EXPECT_TRUE(form->lblVakje(10)->isHidden());
+
+    // The 3 x 3 board stays and is played with rings.
+    form->lblVakje_MouseDown(1, TurnDirection::Left);
+    Strings changed;
+    for (int i = 1; i <= 9; ++i)
+        if (captions(3)[std::size_t(i - 1)] != board[std::size_t(i - 1)])
+            changed.push_back(std::to_string(i));
+    EXPECT_EQ(changed.size(), 8u) << "a ring of eight turned";
 }
 
-TEST_F(Difficulty, ExpertOnAnotherLevelLeavesItsCheck)
+TEST_F(DifficultyMenu, ExpertOnAnotherLevelLeavesItsCheck)
 {
     form->mnuNiveau(4)->trigger();
-    const std::vector<std::string> board = captions(6);
+    const Strings board = captions(6);
     form->mnuMoeilijkheid(1)->trigger();
 
     expectDifficulty(false);
@@ -58,7 +67,7 @@ TEST_F(Difficulty, ExpertOnAnotherLevelLeavesItsCheck)
     EXPECT_EQ(captions(6), board);
 }
 
-TEST_F(Difficulty, BeginnerAtStartOnlyClosesTheChoice)
+TEST_F(DifficultyMenu, BeginnerAtStartOnlyClosesTheChoice)
 {
     form->mnuMoeilijkheid(0)->trigger();
 
@@ -67,7 +76,7 @@ TEST_F(Difficulty, BeginnerAtStartOnlyClosesTheChoice)
     EXPECT_TRUE(form->mnuNiveau(1)->isEnabled());
 }
 
-TEST_F(Difficulty, BeginnerAfterExpertOpens3x3Again)
+TEST_F(DifficultyMenu, BeginnerAfterExpertOpens3x3Again)
 {
     form->mnuMoeilijkheid(1)->trigger();
     form->mnuMoeilijkheid_Click(0);

@@ -1,6 +1,6 @@
 #include <QFontInfo>
 
-#include "colour_value.h"
+#include "colours.h"
 #include "game_screen_fixture.h"
 
 namespace zorrimo::test {
@@ -16,7 +16,7 @@ TEST_F(TheForm, CarriesItsCaptionIconAndColours)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
     const QWidget* client = form->lblVakje(1)->parentWidget();
-    EXPECT_EQ(client->palette().color(QPalette::Window), colourValue(0x00C0E0FF));
+    EXPECT_EQ(client->palette().color(QPalette::Window), colours::kPeach);
     EXPECT_TRUE(client->autoFillBackground());
 }
 
@@ -46,8 +46,8 @@ TEST_F(TheForm, StartsWithItsHiddenControlsAndDesignedLabels)
         EXPECT_FALSE(label->font().bold());
     }
     const CellLabel* cell = form->lblVakje(1);
-    EXPECT_EQ(cell->palette().color(QPalette::Window), colourValue(0x0000FF00));
-    EXPECT_EQ(cell->palette().color(QPalette::WindowText), colourValue(0x00C00000));
+    EXPECT_EQ(cell->palette().color(QPalette::Window), colours::kCellGreen);
+    EXPECT_EQ(cell->palette().color(QPalette::WindowText), colours::kDarkBlue);
     EXPECT_EQ(cell->font().pointSizeF(), 20.25);
     EXPECT_EQ(QFontInfo(cell->font()).family().toStdString(), "Liberation Sans"); // Arial's stand-in
     EXPECT_EQ(cell->alignment(), Qt::AlignCenter);
@@ -55,12 +55,10 @@ TEST_F(TheForm, StartsWithItsHiddenControlsAndDesignedLabels)
     EXPECT_TRUE(form->lblGewonnen->isHidden());
     EXPECT_TRUE(form->lblMoeilijkheid->isHidden());
     EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
-    EXPECT_TRUE(form->List1->isHidden());
-    EXPECT_EQ(form->List1->count(), 0);
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_TRUE(form->lblGewonnen->font().bold());
     EXPECT_EQ(form->lblGewonnen->font().pointSizeF(), 18);
-    EXPECT_EQ(form->lblGewonnen->palette().color(QPalette::WindowText), colourValue(0x000000FF));
+    EXPECT_EQ(form->lblGewonnen->palette().color(QPalette::WindowText), colours::kRed);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include <QCoreApplication>
 
-#include "board_layout.h"
-#include "colour_value.h"
 #include "game_screen_fixture.h"
 #include "twips.h"
 
@@ -57,9 +55,9 @@ TEST_F(Frames, EveryLevelFramesItsCellsAndGivesThePictureTheRest)
         form->mnuNiveau(levelOfBoardSize(n))->trigger();
         const int frameLeft = form->shpSpel3->leftTwips();
         const int frameRight = frameLeft + form->shpSpel3->widthTwips();
-        const int cellsRight = form->cells().left(n * n) + kCellSize;
-        EXPECT_GE(form->cells().left(1) - frameLeft, kMarginMin);
-        EXPECT_LE(form->cells().left(1) - frameLeft, kMarginMax);
+        const int cellsRight = form->lblVakje(n * n)->leftTwips() + kCellSize;
+        EXPECT_GE(form->lblVakje(1)->leftTwips() - frameLeft, kMarginMin);
+        EXPECT_LE(form->lblVakje(1)->leftTwips() - frameLeft, kMarginMax);
         EXPECT_GE(frameRight - cellsRight, kMarginMin);
         EXPECT_LE(frameRight - cellsRight, kMarginMax);
         EXPECT_EQ(form->shpSpel3->topTwips(), frameLeft);
@@ -79,19 +77,18 @@ TEST_F(Frames, EveryLevelFramesItsCellsAndGivesThePictureTheRest)
     }
 }
 
-TEST_F(Frames, ZetKadersReadsGrootteAsANumberAndIgnoresOtherValues)
+TEST_F(Frames, ZetKadersTakesItsRowOfTheTableAndIgnoresOtherSizes)
 {
     form->Form_Load();
-    form->Grootte = QStringLiteral("10");
-    form->ZetKaders();
+    form->ZetKaders(10);
     EXPECT_EQ(geometry(), (Geometry{6700, 7200, 4450, 7200, 4450}));
+    form->ZetKaders(9);
+    EXPECT_EQ(geometry(), (Geometry{6040, 6550, 5095, 6550, 5095}));
 
     const Geometry before = geometry();
-    for (const QVariant& value : {QVariant(2), QVariant(11), QVariant(QStringLiteral("7.5")),
-                                  QVariant(QStringLiteral("H")), QVariant(QString()), QVariant()}) {
-        SCOPED_TRACE(value.toString().toStdString());
-        form->Grootte = value;
-        form->ZetKaders();
+    for (const int n : {2, 11, 0, -7}) {
+        SCOPED_TRACE(n);
+        form->ZetKaders(n);
         EXPECT_EQ(geometry(), before);
         expectUntouched(7455);
     }
@@ -100,8 +97,7 @@ TEST_F(Frames, ZetKadersReadsGrootteAsANumberAndIgnoresOtherValues)
 TEST_F(Frames, ControlsStandAtTheirTwipsInPixels)
 {
     form->Form_Load();
-    form->Grootte = 7;
-    form->ZetKaders();
+    form->ZetKaders(7);
     EXPECT_EQ(form->imgSpel->geometry(), twipsToRect(5230, 360, 6430, 7455));
     EXPECT_EQ(form->shpSpel->geometry(), twipsToRect(5220, 360, 6430, 7455));
     EXPECT_EQ(form->shpSpel3->geometry(), twipsToRect(360, 360, 4720, 4720));
@@ -110,10 +106,10 @@ TEST_F(Frames, ControlsStandAtTheirTwipsInPixels)
 class Banner : public GameScreenTest {
 protected:
     QColor colour() const { return form->lblGewonnen->palette().color(QPalette::WindowText); }
-    void setColour(std::uint32_t value)
+    void setColour(const QColor& value)
     {
         QPalette palette = form->lblGewonnen->palette();
-        palette.setColor(QPalette::WindowText, colourValue(value));
+        palette.setColor(QPalette::WindowText, value);
         form->lblGewonnen->setPalette(palette);
     }
     void expectShown() const
@@ -142,7 +138,8 @@ TEST_F(Banner, HoldsEveryWonMessageWhole)
 {
     // The longest message runs wider than the banner and takes a second line.
     for (const QString& message :
-         {wonMessage(3, true), wonMessage(9, false), wonMessage(10, true), wonMessage(10, false)}) {
+         {wonMessage(3, Difficulty::Beginner), wonMessage(9, Difficulty::Expert), wonMessage(10, Difficulty::Beginner),
+          wonMessage(10, Difficulty::Expert)}) {
         form->lblGewonnen->setText(message);
         EXPECT_LE(form->lblGewonnen->heightForWidth(form->lblGewonnen->width()), form->lblGewonnen->height())
             << message.toStdString();
@@ -154,14 +151,14 @@ TEST_F(Banner, HoldsEveryWonMessageWhole)
 
 TEST_F(Banner, BlinksBetweenRedAndBlueAndTurnsAnyOtherColourRed)
 {
-    const QColor red = colourValue(0x000000FF);
-    const QColor blue = colourValue(0x00FF0000);
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
     EXPECT_EQ(colour(), red);
     form->Timer1_Timer();
     EXPECT_EQ(colour(), blue);
     form->Timer1_Timer();
     EXPECT_EQ(colour(), red);
-    setColour(0x0000FF00);
+    setColour(QColor(0, 255, 0));
     form->Timer1_Timer();
     EXPECT_EQ(colour(), red);
 }
@@ -172,7 +169,7 @@ TEST_F(Banner, TheTimerDrivesTheBlink)
     form->ToonGewonnen();
     form->Timer1->start(0); // tick on the next pass of the event loop instead of in 500 ms
     QCoreApplication::processEvents();
-    EXPECT_EQ(colour(), colourValue(0x00FF0000));
+    EXPECT_EQ(colour(), QColor(0, 0, 255));
 }
 
 } // namespace

@@ -2,27 +2,31 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "fake_cells.h"
+#include "algemeen.h"
+#include "board_printer.h"
 #include "frm_puzzel5.h"
 #include "media_player.h"
-#include "random_source.h"
-#include "rotatie.h"
+#include "shuffle.h"
 #include "window_style.h"
 
 namespace zorrimo::test {
 
-// A player that behaves like a real one (play makes it report playing, stop stopped) and
-// writes down every call.
+using Strings = std::vector<std::string>;
+
+// A player that behaves like a real one (play makes it report playing, stop stopped) and writes
+// down every call.
 class FakePlayer final : public MediaPlayer {
 public:
     void setFileName(const std::string& path) override { calls.push_back("setFileName " + path); }
@@ -46,53 +50,39 @@ public:
     mutable std::vector<std::string> calls;
 };
 
-// Hands out a fixed round of numbers, over and over, and counts the draws. beforeFirstDraw
-// runs when the first number of a shuffle is drawn: the board then stands as laid out.
+// Hands out a fixed round of numbers, over and over, and counts the draws and the seeds.
 class ScriptedRandom final : public RandomSource {
 public:
     void seedFromClock() override { ++seeds; }
-    double next() override
-    {
-        if (draws == 0 && beforeFirstDraw)
-            beforeFirstDraw();
-        return values[static_cast<std::size_t>(draws++) % values.size()];
-    }
+    double next() override { return values[static_cast<std::size_t>(draws++) % values.size()]; }
 
     std::vector<double> values{0.1, 0.93, 0.62, 0.05, 0.48, 0.71, 0.99, 0.33, 0.0, 0.57};
     int draws = 0;
     int seeds = 0;
-    std::function<void()> beforeFirstDraw;
 };
 
-// The turns a shuffle makes from the scripted numbers, replayed by the engine on a plain board
-// that starts in order.
-inline FakeCells replayShuffle(const std::vector<double>& values, int n, int turns, Difficulty difficulty)
+// The board a shuffle of `turns` random turns from these numbers makes of a new board.
+inline Board shuffledWith(const std::vector<double>& values, int n, int turns, Difficulty difficulty)
 {
-    FakeCells cells;
-    cells.newBoard(n);
-    Rotatie rotatie(cells);
-    std::size_t draw = 0;
-    for (int t = 0; t < turns; ++t) {
-        const double r1 = values[draw++ % values.size()];
-        const double r2 = values[draw++ % values.size()];
-        rotatie.RoteerBlok(directionOfCode(static_cast<int>(r1 * 2 + 1)), n, static_cast<int>(r2 * n * n + 1),
-                           difficulty, TurnMotion::Instant);
-    }
-    return cells;
+    ScriptedRandom random;
+    random.values = values;
+    return shuffled(newBoard(n, difficulty), turns, random);
 }
 
-inline std::vector<std::string> inOrder(int n)
+inline Strings inOrder(int n)
 {
-    std::vector<std::string> board;
+    Strings board;
     for (int i = 1; i <= n * n; ++i)
         board.push_back(i == 100 ? "H" : std::to_string(i));
     return board;
 }
 
-// A game screen with a fake player and scripted numbers, whose slides do not wait.
+// A game screen with a fake player and scripted numbers, whose slides do not wait. Its program
+// folder, which holds its save, is the test's own.
 struct GameScreen {
-    explicit GameScreen(QString programFolder = QStringLiteral("/nonexistent"))
+    GameScreen()
     {
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
         auto fakePlayer = std::make_unique<FakePlayer>();
         auto scripted = std::make_unique<ScriptedRandom>();
         player = fakePlayer.get();
@@ -100,13 +90,14 @@ struct GameScreen {
         form = std::make_unique<frmPuzzel5>(frmPuzzel5::Setup{.player = std::move(fakePlayer),
                                                               .random = std::move(scripted),
                                                               .slideHold = std::chrono::milliseconds(0),
-                                                              .programFolder = programFolder,
-                                                              .saveFolder = {programFolder}});
+                                                              .programFolder = folder.path(),
+                                                              .saveFolder = {folder.path()}});
     }
 
-    std::vector<std::string> captions(int n) const
+    // What the cells 1..N*N show.
+    Strings captions(int n) const
     {
-        std::vector<std::string> out;
+        Strings out;
         for (int i = 1; i <= n * n; ++i)
             out.push_back(form->lblVakje(i)->text().toStdString());
         return out;
@@ -120,16 +111,66 @@ struct GameScreen {
         return out;
     }
 
-    // Puts the given numbers on a board of size n, bold where in place. A board of another
-    // size is built by a level change first.
-    void setBoard(int n, const std::vector<std::string>& board)
+    // The board as the cells show it: every caption, the cells of the board bold as the board says,
+    // on their grid and shown, the others hidden.
+    void expectShown(const Board& board) const
     {
-        if (form->boardSize() != n)
-            form->mnuNiveau(n - 2)->trigger();
-        for (int i = 1; i <= n * n; ++i) {
-            form->lblVakje(i)->setText(QString::fromStdString(board.at(static_cast<std::size_t>(i - 1))));
-            MarkeerVakje(form->cells(), i);
+        const int n = boardSizeOf(board).value_or(0);
+        for (int i = 0; i < Board::kCells; ++i) {
+            const CellLabel* cell = form->lblVakje(i);
+            SCOPED_TRACE(testing::Message() << "cell " << i);
+            EXPECT_EQ(cell->text().toStdString(), board.captions[i]);
+            const bool onBoard = i >= 1 && i <= n * n;
+            EXPECT_EQ(cell->isHidden(), !onBoard);
+            if (onBoard) {
+                EXPECT_EQ(cell->font().bold(), board.bold[i]);
+                EXPECT_EQ(cell->leftTwips(), cellPlace(n, i).left);
+                EXPECT_EQ(cell->topTwips(), cellPlace(n, i).top);
+            }
         }
+    }
+
+    QString savePath() const { return folder.path() + "/Data/puzzel5.dat"; }
+
+    void writeSave(const QByteArray& bytes) const
+    {
+        QFile file(savePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QByteArray saveFile() const
+    {
+        QFile file(savePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Puts a known game on screen the way a player does: from a save, through "Vorig spel openen".
+    void openBoard(int n, const Strings& board, const char* difficulty = "0")
+    {
+        QStringList lines{QString::number(n)};
+        for (const std::string& caption : board)
+            lines << QString::fromStdString(caption);
+        writeSave(listLines(lines << QString::fromLatin1(difficulty)));
+        form->mnuOpenen->trigger();
+        EXPECT_TRUE(takeMessage().startsWith("Het opgeslagen spel uit een vorige beurt is geopend !"));
+    }
+
+    // The text of the one message box on screen, which is closed.
+    static QString takeMessage()
+    {
+        QString text;
+        int boxes = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                EXPECT_EQ(box->windowTitle(), "FLADOOR : een berichtje");
+                text = box->text();
+                ++boxes;
+                box->close();
+            }
+        }
+        EXPECT_EQ(boxes, 1);
+        return text;
     }
 
     // Puts the game screen on screen as the game does (maximised) and makes it the active window,
@@ -143,17 +184,12 @@ struct GameScreen {
         return QTest::qWaitForWindowActive(form.get());
     }
 
+    QTemporaryDir folder;
     FakePlayer* player = nullptr;
     ScriptedRandom* random = nullptr;
     std::unique_ptr<frmPuzzel5> form;
 };
 
-class GameScreenTest : public testing::Test, public GameScreen {
-protected:
-    explicit GameScreenTest(QString programFolder = QStringLiteral("/nonexistent"))
-        : GameScreen(std::move(programFolder))
-    {
-    }
-};
+class GameScreenTest : public testing::Test, public GameScreen {};
 
 } // namespace zorrimo::test

@@ -1,13 +1,10 @@
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "game_screen_fixture.h"
-#include "keyboard_cursor.h"
+#include "board_keys.h"
 
 namespace zorrimo::test {
 namespace {
@@ -15,8 +12,7 @@ namespace {
 // A loaded game screen on screen, played with keys sent to its window as the keyboard sends
 // them: they reach whatever has the focus.
 struct KeyboardScreen : GameScreen {
-    explicit KeyboardScreen(QString programFolder = QStringLiteral("/nonexistent"))
-        : GameScreen(std::move(programFolder))
+    KeyboardScreen()
     {
         form->Form_Load();
         form->show();
@@ -112,23 +108,23 @@ TEST(Keyboard, ArrowsHomeAndEndMoveTheFocusedFramedCell)
 // 4 x 4 board: the block or ring is pushed inward from the corner.
 TEST(Keyboard, TurnKeysPressTheCursorsCellAsTheirMouseButtons)
 {
-    using Board = std::vector<std::string>;
-    const Board reversed{"16", "15", "14", "13", "12", "11", "10", "9",
+    using Captions = std::vector<std::string>;
+    const Captions reversed{"16", "15", "14", "13", "12", "11", "10", "9",
                          "8",  "7",  "6",  "5",  "4",  "3",  "2",  "1"};
-    const Board beginnerLeft{"16", "15", "14", "13", "12", "11", "10", "9",
+    const Captions beginnerLeft{"16", "15", "14", "13", "12", "11", "10", "9",
                              "8",  "7",  "5",  "1",  "4",  "3",  "6",  "2"};
-    const Board beginnerRight{"16", "15", "14", "13", "12", "11", "10", "9",
+    const Captions beginnerRight{"16", "15", "14", "13", "12", "11", "10", "9",
                               "8",  "7",  "2",  "6",  "4",  "3",  "1",  "5"};
-    const Board expertLeft{"16", "15", "14", "13", "12", "10", "9", "5",
+    const Captions expertLeft{"16", "15", "14", "13", "12", "10", "9", "5",
                            "8",  "11", "6",  "1",  "4",  "7",  "3", "2"};
-    const Board expertRight{"16", "15", "14", "13", "12", "7", "11", "10",
+    const Captions expertRight{"16", "15", "14", "13", "12", "7", "11", "10",
                             "8",  "3",  "6",  "9",  "4",  "2", "1",  "5"};
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         Qt::MouseButton button;
         bool expert;
-        const Board& after;
+        const Captions& after;
     };
     const Case cases[] = {
         {Qt::Key_L, Qt::NoModifier, Qt::LeftButton, false, beginnerLeft},
@@ -147,9 +143,7 @@ TEST(Keyboard, TurnKeysPressTheCursorsCellAsTheirMouseButtons)
         KeyboardScreen byKey;
         KeyboardScreen byMouse;
         for (KeyboardScreen* game : {&byKey, &byMouse}) {
-            if (c.expert)
-                game->form->mnuMoeilijkheid(1)->trigger();
-            game->setBoard(4, reversed);
+            game->openBoard(4, reversed, c.expert ? "1" : "0");
         }
         byKey.key(Qt::Key_End);
         byKey.key(c.key, c.modifiers);
@@ -169,7 +163,7 @@ TEST(Keyboard, TurnKeysPressTheCursorsCellAsTheirMouseButtons)
 TEST(Keyboard, AKeyThatCompletesTheBoardShowsTheBanner)
 {
     KeyboardScreen game;
-    game.setBoard(3, inOrder(3));
+    game.openBoard(3, inOrder(3));
     game.key(Qt::Key_R);
     EXPECT_NE(game.captions(3), inOrder(3));
     EXPECT_TRUE(game.form->lblGewonnen->isHidden());
@@ -184,7 +178,7 @@ TEST(Keyboard, AKeyThatCompletesTheBoardShowsTheBanner)
 TEST(Keyboard, AHeldTurnKeyTurnsOnceAndKeysWithCtrlOrAltTurnNothing)
 {
     KeyboardScreen game;
-    game.setBoard(3, inOrder(3));
+    game.openBoard(3, inOrder(3));
     QTest::keyPress(game.form->windowHandle(), Qt::Key_L);
     const std::vector<std::string> once = game.captions(3);
     EXPECT_NE(once, inOrder(3));
@@ -203,7 +197,7 @@ TEST(Keyboard, AHeldTurnKeyTurnsOnceAndKeysWithCtrlOrAltTurnNothing)
 TEST(Keyboard, TheFrameShowsOnceAKeyIsUsedAndAMousePressHidesItAndTakesTheCursor)
 {
     KeyboardScreen game;
-    game.setBoard(3, inOrder(3));
+    game.openBoard(3, inOrder(3));
     game.click(5);
     EXPECT_TRUE(game.framedCells().empty()) << "the mouse never shows the frame";
     EXPECT_EQ(game.cursor(), 5);
@@ -255,14 +249,8 @@ TEST(Keyboard, BackFromAnotherScreenTheBoardHasTheFocusAgain)
 
 TEST(Keyboard, AfterAnOpenTheCursorIsOnTheOpenedBoard)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(QDir(folder.path()).mkpath("Data"));
-    QFile save(folder.path() + "/Data/puzzel5.dat");
-    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
-    save.write("3\r\n9\r\n8\r\n7\r\n6\r\n5\r\n4\r\n3\r\n2\r\n1\r\n0\r\n");
-    save.close();
-
-    KeyboardScreen game(folder.path());
+    KeyboardScreen game;
+    game.writeSave("3\r\n9\r\n8\r\n7\r\n6\r\n5\r\n4\r\n3\r\n2\r\n1\r\n0\r\n");
     game.form->mnuNiveau(2)->trigger();
     game.key(Qt::Key_End); // cell 16, not on a 3 x 3 board
     game.form->mnuOpenen->trigger();

@@ -1,38 +1,13 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "game_screen_fixture.h"
 
 namespace zorrimo::test {
 namespace {
 
-class NewGame : public GameScreenTest {
-protected:
-    void expectBoard(int n, const FakeCells& expected) const
-    {
-        EXPECT_EQ(captions(n), expected.captions(n * n));
-        for (int i = 1; i <= n * n; ++i) {
-            EXPECT_EQ(form->lblVakje(i)->font().bold(), expected.bold(i)) << "cell " << i;
-            EXPECT_EQ(form->lblVakje(i)->leftTwips(), expected.left(i)) << "cell " << i;
-            EXPECT_EQ(form->lblVakje(i)->topTwips(), expected.top(i)) << "cell " << i;
-        }
-    }
-
-    void expectOnlyCellsOf(int n) const
-    {
-        for (int i = 1; i <= 100; ++i) {
-            EXPECT_EQ(form->lblVakje(i)->isHidden(), i > n * n) << "cell " << i;
-            if (i > n * n) {
-                EXPECT_EQ(form->lblVakje(i)->text().toStdString(), "0") << "cell " << i;
-            }
-        }
-        EXPECT_TRUE(form->lblVakje(0)->isHidden());
-        EXPECT_EQ(form->lblVakje(0)->text().toStdString(), std::to_string(n));
-        EXPECT_EQ(form->boardSize(), n);
-    }
-};
+class NewGame : public GameScreenTest {};
 
 TEST_F(NewGame, LoadStartsTheMusicAndShufflesA3x3BeginnerBoard)
 {
@@ -41,10 +16,12 @@ TEST_F(NewGame, LoadStartsTheMusicAndShufflesA3x3BeginnerBoard)
     const std::string tune = (QDir::currentPath() + "/Geluid/daysof49.mid").toStdString();
     EXPECT_EQ(player->calls, (std::vector<std::string>{"setFileName " + tune, "play", "playState", "stop",
                                                        "playState", "playState", "play"}));
-    expectOnlyCellsOf(3);
     EXPECT_EQ(random->seeds, 1);
     EXPECT_EQ(random->draws, 2 * 18);
-    expectBoard(3, replayShuffle(random->values, 3, 18, Difficulty::Beginner));
+    const Board expected = shuffledWith(random->values, 3, 18, Difficulty::Beginner);
+    EXPECT_EQ(form->board(), expected);
+    expectShown(expected);
+    EXPECT_EQ(form->lblVakje(0)->text().toStdString(), "3");
     EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
     EXPECT_TRUE(form->lblGewonnen->isHidden());
     EXPECT_FALSE(form->Timer1->isActive());
@@ -54,7 +31,6 @@ TEST_F(NewGame, LoadStartsTheMusicAndShufflesA3x3BeginnerBoard)
     EXPECT_EQ(form->shpSpel->heightTwips(), 7455);
     EXPECT_EQ(form->imgSpel->heightTwips(), 7455);
     EXPECT_EQ(form->shpSpel2->widthTwips(), 1335);
-    EXPECT_EQ(form->List1->count(), 0);
 }
 
 TEST_F(NewGame, LevelChangeBuildsAndShufflesEverySize)
@@ -70,32 +46,16 @@ TEST_F(NewGame, LevelChangeBuildsAndShufflesEverySize)
 
         for (int i = 1; i <= 8; ++i)
             EXPECT_EQ(form->mnuNiveau(i)->isChecked(), i == level) << "level " << i;
-        expectOnlyCellsOf(n);
         EXPECT_EQ(random->seeds, 1);
         EXPECT_EQ(random->draws, 2 * 2 * (n * n + 1));
-        expectBoard(n, replayShuffle(random->values, n, 2 * (n * n + 1), Difficulty::Beginner));
+        const Board expected = shuffledWith(random->values, n, 2 * (n * n + 1), Difficulty::Beginner);
+        EXPECT_EQ(form->board(), expected);
+        expectShown(expected);
         EXPECT_EQ(form->shpSpel3->widthTwips(), frames[level - 1]);
         EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "0");
         EXPECT_EQ(form->shpSpel2->widthTwips(), 1335);
         EXPECT_EQ(form->shpSpel2->heightTwips(), 1335);
-        EXPECT_EQ(form->List1->count(), 0);
     }
-}
-
-TEST_F(NewGame, LevelChangeLaysOutInOrderWithABoldHBeforeTheShuffle)
-{
-    form->Form_Load();
-    std::vector<std::string> laidOut;
-    std::vector<bool> bold;
-    random->draws = 0;
-    random->beforeFirstDraw = [&] {
-        laidOut = captions(10);
-        bold = boldFlags(10);
-    };
-    form->mnuNiveau(8)->trigger();
-
-    EXPECT_EQ(laidOut, inOrder(10));
-    EXPECT_EQ(bold, std::vector<bool>(100, true));
 }
 
 TEST_F(NewGame, AnExpertLevelChangeShufflesWithRingTurns)
@@ -105,26 +65,47 @@ TEST_F(NewGame, AnExpertLevelChangeShufflesWithRingTurns)
     random->draws = 0;
     form->mnuNiveau(3)->trigger();
 
-    expectBoard(5, replayShuffle(random->values, 5, 52, Difficulty::Expert));
+    EXPECT_EQ(form->board(), shuffledWith(random->values, 5, 52, Difficulty::Expert));
     EXPECT_EQ(form->lblMoeilijkheid->text().toStdString(), "1");
     EXPECT_EQ(form->shpSpel2->widthTwips(), 1935);
     EXPECT_EQ(form->shpSpel2->heightTwips(), 1935);
 }
 
+// A save may hold any number as its difficulty; a level change writes the menu's own.
+TEST_F(NewGame, LevelChangeAfterAnOpenedExpertGameWritesTheMenusDifficulty)
+{
+    form->Form_Load();
+    openBoard(4, inOrder(4), "2");
+    random->draws = 0;
+    form->mnuNiveau(4)->trigger();
+    EXPECT_EQ(form->board().difficulty, "1");
+    EXPECT_EQ(form->board(), shuffledWith(random->values, 6, 74, Difficulty::Expert));
+}
+
 TEST_F(NewGame, LevelChangeKeepsTheBannerOfAWin)
 {
     form->Form_Load();
-    form->lblGewonnen->setText(wonMessage(3, true));
+    form->lblGewonnen->setText(wonMessage(3, Difficulty::Beginner));
     form->ToonGewonnen();
     form->mnuNiveau(6)->trigger();
 
     EXPECT_FALSE(form->lblGewonnen->isHidden());
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->lblGewonnen->text(), wonMessage(3, true));
+    EXPECT_EQ(form->lblGewonnen->text(), wonMessage(3, Difficulty::Beginner));
     EXPECT_EQ(form->shpSpel->heightTwips(), 6975);
     EXPECT_EQ(form->imgSpel->heightTwips(), 6975);
     EXPECT_EQ(form->shpSpel->leftTwips(), 5880);
     EXPECT_EQ(form->imgSpel->widthTwips(), 5775);
+}
+
+TEST_F(NewGame, GoingFromTenByTenToThreeByThreeHidesEveryCellButNine)
+{
+    form->Form_Load();
+    form->mnuNiveau(8)->trigger();
+    form->mnuNiveau(1)->trigger();
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(form->lblVakje(i)->isHidden(), i > 9) << "cell " << i;
+    EXPECT_EQ(form->lblVakje(100)->text().toStdString(), "0");
 }
 
 TEST_F(NewGame, CellsKeepTheirVisibleFlagWhileTheScreenIsHidden)
@@ -137,20 +118,21 @@ TEST_F(NewGame, CellsKeepTheirVisibleFlagWhileTheScreenIsHidden)
     EXPECT_TRUE(form->lblVakje(10)->isHidden());
 }
 
-// The picture beside the board, from a program folder made for the test.
+// The picture beside the board, from the program folder's Beeld/.
 class Picture : public GameScreenTest {
 protected:
-    Picture() : GameScreenTest(folder.path()) { QDir(folder.path()).mkpath("Beeld"); }
+    Picture() { QDir(folder.path()).mkpath("Beeld"); }
 
     QString picturePath() const { return folder.path() + "/Beeld/fladoor5.jpg"; }
-
-    static inline QTemporaryDir folder;
+    void copyPicture() const
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    }
 };
 
 TEST_F(Picture, IsLoadedFromBeeldInTheProgramFolder)
 {
-    QFile::remove(picturePath());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    copyPicture();
     form->Form_Load();
     ASSERT_FALSE(form->imgSpel->picture().isNull());
     const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->imgSpel);
@@ -180,16 +162,14 @@ QColor meanColour(const QImage& image, QPointF at)
 
 TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
 {
-    QFile::remove(picturePath());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    copyPicture();
     form->Form_Load();
     const QImage source(picturePath());
     ASSERT_FALSE(source.isNull());
 
     for (const int n : {3, 10}) {
         SCOPED_TRACE(n);
-        form->Grootte = n;
-        form->ZetKaders();
+        form->ZetKaders(n);
         const QImage shown = form->imgSpel->grab().toImage();
         ASSERT_EQ(shown.size(), form->imgSpel->size());
         // The same spot of the picture at the same share of the frame: the sky, the sun, a balloon,
@@ -209,26 +189,22 @@ TEST_F(Picture, IsStretchedToTheFrameAtEveryBoardSize)
 // largest place it has been drawn in, whatever the board does to it since.
 TEST_F(Picture, IsDecodedAtTheLargestSizeItIsDrawn)
 {
-    QFile::remove(picturePath());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORRIMO_ASSETS "/Beeld/fladoor5.jpg"), picturePath()));
+    copyPicture();
     ASSERT_GT(QImage(picturePath()).width(), 2 * 600) << "a picture for screens of twice the density";
     form->Form_Load();
-    form->Grootte = 10;
-    form->ZetKaders();
+    form->ZetKaders(10);
     form->imgSpel->grab();
     const QSize besideTheLargestBoard = form->imgSpel->size();
     EXPECT_EQ(form->imgSpel->picture().size(), besideTheLargestBoard);
 
-    form->Grootte = 3;
-    form->ZetKaders();
+    form->ZetKaders(3);
     form->imgSpel->grab();
     const QSize widest = form->imgSpel->size();
     EXPECT_GT(widest.width(), besideTheLargestBoard.width());
     EXPECT_EQ(form->imgSpel->picture().size(), widest) << "decoded again for a larger place";
 
     for (const int n : {10, 6}) {
-        form->Grootte = n;
-        form->ZetKaders();
+        form->ZetKaders(n);
         form->imgSpel->grab();
         EXPECT_EQ(form->imgSpel->picture().size(), widest) << "a smaller place draws the same pixels";
     }
@@ -238,10 +214,9 @@ TEST_F(Picture, IsDecodedAtTheLargestSizeItIsDrawn)
 
 TEST_F(Picture, MissingOrUnreadableLeavesTheAreaEmptyAndTheGameGoesOn)
 {
-    QFile::remove(picturePath());
     form->Form_Load();
     EXPECT_TRUE(form->imgSpel->picture().isNull());
-    EXPECT_EQ(form->boardSize(), 3);
+    EXPECT_EQ(boardSizeOf(form->board()), 3);
 
     QFile garbage(picturePath());
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));

@@ -33,46 +33,70 @@ struct PressedScreen : GameScreen {
 
 TEST(Press, EachButtonTurnsItsWayOnButtonDown)
 {
-    struct Case {
+    const struct {
         Qt::MouseButton button;
-        bool expert;
-        std::vector<std::string> after;
+        const char* difficulty;
+        Strings after;
+    } cases[] = {
+        {Qt::LeftButton, "0", {"2", "5", "3", "1", "4", "6", "7", "8", "9"}},
+        {Qt::RightButton, "0", {"4", "1", "3", "5", "2", "6", "7", "8", "9"}},
+        {Qt::MiddleButton, "0", {"4", "1", "3", "5", "2", "6", "7", "8", "9"}},
+        {Qt::LeftButton, "1", {"2", "3", "6", "1", "5", "9", "4", "7", "8"}},
+        {Qt::RightButton, "1", {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
+        {Qt::MiddleButton, "1", {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
     };
-    const Case cases[] = {
-        {Qt::LeftButton, false, {"2", "5", "3", "1", "4", "6", "7", "8", "9"}},
-        {Qt::RightButton, false, {"4", "1", "3", "5", "2", "6", "7", "8", "9"}},
-        {Qt::MiddleButton, false, {"4", "1", "3", "5", "2", "6", "7", "8", "9"}},
-        {Qt::LeftButton, true, {"2", "3", "6", "1", "5", "9", "4", "7", "8"}},
-        {Qt::RightButton, true, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
-        {Qt::MiddleButton, true, {"4", "1", "2", "7", "5", "3", "8", "9", "6"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.expert ? "expert" : "beginner") + " button " + std::to_string(c.button));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " button " << c.button);
         PressedScreen game;
-        if (c.expert)
-            game.form->mnuMoeilijkheid(1)->trigger();
-        game.setBoard(3, inOrder(3));
+        game.openBoard(3, inOrder(3), c.difficulty);
         game.press(1, c.button);
 
         EXPECT_EQ(game.captions(3), c.after);
+        game.expectShown(game.form->board());
         for (int i = 1; i <= 9; ++i) {
             const CellLabel* label = game.form->lblVakje(i);
             EXPECT_EQ(label->font().bold(), c.after[i - 1] == std::to_string(i)) << "cell " << i;
-            EXPECT_EQ(label->leftTwips(), 480 + 660 * ((i - 1) % 3)) << "cell " << i;
-            EXPECT_EQ(label->topTwips(), 480 + 660 * ((i - 1) / 3)) << "cell " << i;
             EXPECT_EQ(label->pos(), twipsToPoint(label->leftTwips(), label->topTwips())) << "cell " << i;
         }
         EXPECT_FALSE(game.bannerShown());
     }
 }
 
+// The slide is seen: the turned cells glide away, one repaint a step, and stand in their places
+// again when the numbers have moved on.
+TEST(Press, TheTurnedCellsGlideAndComeBack)
+{
+    PressedScreen game;
+    game.openBoard(3, inOrder(3));
+    struct Recorder : QObject {
+        std::vector<QPoint> positions;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Move)
+                positions.push_back(static_cast<QMoveEvent*>(event)->pos());
+            return false;
+        }
+    } recorder;
+    game.form->lblVakje(1)->installEventFilter(&recorder);
+    const QPoint home = game.form->lblVakje(1)->pos();
+    game.press(1, Qt::RightButton); // cell 1 glides right, toward cell 2
+    ASSERT_GE(recorder.positions.size(), 30u) << "a move for nearly every step of 10 twips";
+    int furthest = 0;
+    for (const QPoint& at : recorder.positions) {
+        EXPECT_EQ(at.y(), home.y());
+        furthest = std::max(furthest, at.x() - home.x());
+    }
+    EXPECT_EQ(furthest, twipsToPixels(480));
+    EXPECT_EQ(game.form->lblVakje(1)->pos(), home);
+}
+
 TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumberAndWhetherItIsInPlace)
 {
     PressedScreen game;
-    game.setBoard(3, inOrder(3));
+    game.openBoard(3, inOrder(3));
     game.press(5, Qt::LeftButton);
 
-    const std::vector<std::string> after{"1", "2", "3", "4", "6", "9", "7", "5", "8"};
+    const Strings after{"1", "2", "3", "4", "6", "9", "7", "5", "8"};
     for (int i = 1; i <= 9; ++i) {
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(game.form->lblVakje(i));
         ASSERT_NE(cell, nullptr);
@@ -87,25 +111,23 @@ TEST(Press, AssistiveToolsReadEveryCellByItsPlaceWithItsNewNumberAndWhetherItIsI
 
 TEST(Press, CompletingABoardWritesTheWonMessageAndBlinks)
 {
-    struct Case {
+    const struct {
         int n;
-        bool expert;
+        const char* difficulty;
         int cell;
         std::string message;
+    } cases[] = {
+        {3, "0", 5, "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 2 )"},
+        {3, "1", 1, "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 2 )"},
+        {9, "0", 81, "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 8 )"},
+        {10, "0", 100, "Je bent de beginnelingen-kampioen. Probeer nu eens als expert."},
+        {10, "1", 45, "Fantastisch ! Je slaagde als expert. Je hebt wereldklasse !"},
+        {10, "2", 45, "Fantastisch ! Je slaagde als expert. Je hebt wereldklasse !"},
     };
-    const Case cases[] = {
-        {3, false, 5, "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 2 )"},
-        {3, true, 1, "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 2 )"},
-        {9, false, 81, "Prima ! Je slaagde op dit niveau. Probeer eens het volgende niveau ( 8 )"},
-        {10, false, 100, "Je bent de beginnelingen-kampioen. Probeer nu eens als expert."},
-        {10, true, 45, "Fantastisch ! Je slaagde als expert. Je hebt wereldklasse !"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.message + " N=" + std::to_string(c.n));
         PressedScreen game;
-        if (c.expert)
-            game.form->mnuMoeilijkheid(1)->trigger();
-        game.setBoard(c.n, inOrder(c.n));
+        game.openBoard(c.n, inOrder(c.n), c.difficulty);
 
         game.press(c.cell, Qt::RightButton);
         EXPECT_FALSE(game.bannerShown());
@@ -121,22 +143,21 @@ TEST(Press, CompletingABoardWritesTheWonMessageAndBlinks)
 
 TEST(Press, ReadsCaptionsAsWholeNumbersWithHForAHundred)
 {
-    struct Case {
+    const struct {
         int n;
         int cell;
         std::string caption;
         bool won;
-    };
-    const Case cases[] = {
+    } cases[] = {
         {3, 9, "09", true}, {3, 9, " 9", true}, {3, 9, "9.0", false},   {3, 9, "negen", false},
         {3, 9, "", false},  {3, 9, "H", false}, {10, 100, "100", true}, {10, 99, "H", false},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("cell " + std::to_string(c.cell) + " \"" + c.caption + "\"");
         PressedScreen game;
-        std::vector<std::string> board = inOrder(c.n);
+        Strings board = inOrder(c.n);
         board[static_cast<std::size_t>(c.cell - 1)] = c.caption;
-        game.setBoard(c.n, board);
+        game.openBoard(c.n, board);
         game.turnAwayAndBack(1); // the block of cell 1 lies away from the cell under test
         EXPECT_EQ(game.bannerShown(), c.won);
     }
@@ -145,7 +166,7 @@ TEST(Press, ReadsCaptionsAsWholeNumbersWithHForAHundred)
 TEST(Press, APressAfterAWinTurnsAndKeepsTheOldBanner)
 {
     PressedScreen game;
-    game.setBoard(4, inOrder(4));
+    game.openBoard(4, inOrder(4));
     game.turnAwayAndBack(6);
     ASSERT_TRUE(game.bannerShown());
     const QString message = game.form->lblGewonnen->text();
@@ -156,31 +177,22 @@ TEST(Press, APressAfterAWinTurnsAndKeepsTheOldBanner)
     EXPECT_TRUE(game.form->Timer1->isActive());
 }
 
-TEST(Press, TakesTheSizeFromLabelZeroEveryTime)
-{
-    PressedScreen game;
-    game.setBoard(3, inOrder(3));
-    game.form->Grootte = 10;
-    game.press(1, Qt::LeftButton);
-    EXPECT_EQ(game.form->Grootte.toString().toStdString(), "3");
-    EXPECT_EQ(game.captions(3), (std::vector<std::string>{"2", "5", "3", "1", "4", "6", "7", "8", "9"}));
-
-    // A label 0 that names no size (only a damaged save can do that) leaves nothing to turn,
-    // and the empty board is not taken for a won one.
-    game.form->lblVakje(0)->setText(QStringLiteral("x"));
-    const std::vector<std::string> before = game.captions(3);
-    game.press(1, Qt::LeftButton);
-    EXPECT_EQ(game.captions(3), before);
-    EXPECT_FALSE(game.bannerShown());
-}
-
 TEST(Press, OtherButtonsAndReleasesDoNothing)
 {
     PressedScreen game;
-    game.setBoard(3, inOrder(3));
+    game.openBoard(3, inOrder(3));
     QTest::mousePress(game.form->lblVakje(1), Qt::BackButton, Qt::NoModifier, QPoint(18, 18));
     QTest::mouseRelease(game.form->lblVakje(1), Qt::LeftButton, Qt::NoModifier, QPoint(18, 18));
     EXPECT_EQ(game.captions(3), inOrder(3));
+}
+
+// Before the first board there is nothing to turn, and nothing won.
+TEST(Press, BeforeTheFirstBoardNothingTurns)
+{
+    GameScreen game;
+    game.form->lblVakje_MouseDown(1, TurnDirection::Left);
+    EXPECT_EQ(game.form->board(), Board());
+    EXPECT_TRUE(game.form->lblGewonnen->isHidden());
 }
 
 // A turn runs its slide and the win test inside the press: no other event, timer tick or menu
@@ -188,7 +200,7 @@ TEST(Press, OtherButtonsAndReleasesDoNothing)
 TEST(Press, NoOtherEventRunsWhileATurnSlides)
 {
     PressedScreen game;
-    game.setBoard(3, inOrder(3));
+    game.openBoard(3, inOrder(3));
     bool ran = false;
     QMetaObject::invokeMethod(
         qApp, [&ran] { ran = true; }, Qt::QueuedConnection);

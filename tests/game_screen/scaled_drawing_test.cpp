@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QImage>
 
-#include "colour_value.h"
 #include "colours.h"
 #include "device_pixels.h"
 #include "game_screen_fixture.h"
@@ -83,7 +82,7 @@ TEST_F(ScaledDrawing, EveryCellOfTheLargestBoard)
 TEST_F(ScaledDrawing, ACellAtEveryStepOfASlide)
 {
     CellLabel* cell = form->lblVakje(9);
-    ASSERT_EQ(form->boardSize(), 3);
+    ASSERT_EQ(boardSizeOf(form->board()), 3);
     const int left = cell->leftTwips();
     const int top = cell->topTwips();
     for (int step = 0; step <= 12; ++step) {
@@ -102,7 +101,7 @@ TEST_F(ScaledDrawing, TheBoardFrame)
         form->mnuNiveau(level)->trigger();
         SCOPED_TRACE(level);
         expectBorder(drawn(), place(form->shpSpel3->deviceRect(ratio)), lineThickness(5, ratio),
-                     colourValue(colours::kDarkBlue).rgb(), colourValue(colours::kLightYellow).rgb());
+                     colours::kDarkBlue.rgb(), colours::kLightYellow.rgb());
     }
 }
 

@@ -5,45 +5,63 @@
 
 #include "game_screen_fixture.h"
 #include "spoken_notice.h"
-#include "spoken_text.h"
 
 namespace zorrimo::test {
 namespace {
 
+// The sentences of a turn: the numbers now in the turned cells in reading order, and which are
+// home (bold).
 TEST(SpokenText, SaysEachThingInAShortDutchSentence)
 {
+    const auto turn = [](std::vector<std::pair<const char*, bool>> cells) {
+        Board board;
+        std::vector<int> turned;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int cell = static_cast<int>(i) + 1;
+            board.captions[cell] = cells[i].first;
+            board.bold[cell] = cells[i].second;
+            turned.push_back(cell);
+        }
+        return spokenTurn(board, turned);
+    };
     struct Case {
         QString spoken;
         const char* expected;
     };
     const Case cases[] = {
-        {spokenCell(5, "9", false), "Vakje 5: 9"},
-        {spokenCell(5, "5", true), "Vakje 5: 5, op zijn plaats"},
-        {spokenCell(100, "H", true), "Vakje 100: 100, op zijn plaats"},
-        {spokenCell(91, "H", false), "Vakje 91: 100"},
-        {spokenExampleCell("1", true), "Vakje 1, nu aan de beurt"},
-        {spokenExampleCell("12", false), "Vakje 12"},
-        {spokenTurn({{"3", false}, {"1", false}, {"4", false}, {"6", false}}), "Gedraaid: 3, 1, 4 en 6."},
-        {spokenTurn({{"3", false}, {"2", true}, {"4", false}, {"6", false}}),
-         "Gedraaid: 3, 2, 4 en 6. 2 staat op zijn plaats."},
-        {spokenTurn({{"1", true}, {"2", true}, {"4", true}, {"5", true}}),
+        {turn({{"3", false}, {"1", false}, {"4", false}, {"6", false}}), "Gedraaid: 3, 1, 4 en 6."},
+        {turn({{"3", false}, {"2", true}, {"4", false}, {"6", false}}), "Gedraaid: 3, 2, 4 en 6. 2 staat op zijn plaats."},
+        {turn({{"1", true}, {"2", true}, {"4", true}, {"5", true}}),
          "Gedraaid: 1, 2, 4 en 5. 1, 2, 4 en 5 staan op hun plaats."},
-        {spokenTurn({{"1", true},
-                     {"7", false},
-                     {"3", true},
-                     {"9", false},
-                     {"5", false},
-                     {"H", true},
-                     {"2", false},
-                     {"8", false}}),
+        {turn({{"1", true}, {"7", false}, {"3", true}, {"9", false}, {"5", false}, {"H", true}, {"2", false}, {"8", false}}),
          "Gedraaid: 1, 7, 3, 9, 5, 100, 2 en 8. 1, 3 en 100 staan op hun plaats."},
-        {spokenBoard(3, true), "Speelveld van 3 bij 3 vakjes, beginneling."},
-        {spokenBoard(10, false), "Speelveld van 10 bij 10 vakjes, voor experts."},
+        {spokenBoard(3, Difficulty::Beginner), "Speelveld van 3 bij 3 vakjes, beginneling."},
+        {spokenBoard(10, Difficulty::Expert), "Speelveld van 10 bij 10 vakjes, voor experts."},
         {spokenMusic(true), "Muziek aan."},
         {spokenMusic(false), "Muziek uit."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.spoken.toStdString(), c.expected);
+}
+
+// A cell reads by its place and number, "H" heard as 100, and whether it is home.
+TEST(SpokenText, ACellReadsByItsPlaceAndNumber)
+{
+    GameScreen game;
+    game.openBoard(10, inOrder(10));
+    game.form->lblVakje_MouseDown(100, TurnDirection::Right);
+    const struct {
+        int cell;
+        const char* name;
+    } cases[] = {
+        {1, "Vakje 1: 1, op zijn plaats"},
+        {99, "Vakje 99: 100"},
+        {100, "Vakje 100: 90"},
+        {90, "Vakje 90: 89"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(game.form->lblVakje(c.cell))->text(QAccessible::Name).toStdString(),
+                  c.name);
 }
 
 // Counts how often the notice is shown: a screen reader speaks it each time.
@@ -103,7 +121,7 @@ TEST_F(SpokenNotices, EveryWayOfPressingSaysTheSameTurnOnce)
         },
     };
     for (const auto& press : presses) {
-        setBoard(3, inOrder(3));
+        openBoard(3, inOrder(3));
         heard();
         press();
         EXPECT_EQ(captions(3), (std::vector<std::string>{"1", "2", "3", "4", "6", "9", "7", "5", "8"}));
@@ -113,7 +131,7 @@ TEST_F(SpokenNotices, EveryWayOfPressingSaysTheSameTurnOnce)
 
 TEST_F(SpokenNotices, SayTheBannerWithTheTurnThatWonAndOnlyThen)
 {
-    setBoard(3, {"1", "2", "3", "4", "8", "5", "7", "9", "6"});
+    openBoard(3, {"1", "2", "3", "4", "8", "5", "7", "9", "6"});
     heard();
     QTest::mousePress(form->lblVakje(5), Qt::LeftButton, Qt::NoModifier, QPoint(18, 18));
     ASSERT_FALSE(form->lblGewonnen->isHidden());

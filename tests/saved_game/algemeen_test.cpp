@@ -15,24 +15,24 @@ using AlgemeenTest = DataFolderTest;
 
 TEST_F(AlgemeenTest, WritesOneLineAnItemAndReadsThemBack)
 {
-    QListWidget list;
-    list.addItems({"3", "2", "1", "3", "4", "5", "6", "7", "8", "9", "0"});
+    QStringList list;
+    list += QStringList({"3", "2", "1", "3", "4", "5", "6", "7", "8", "9", "0"});
     const QString path = dataFile("puzzel5.dat");
     ASSERT_TRUE(SchrijfLijst(path, list));
     EXPECT_EQ(readBytes(path), QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
     EXPECT_EQ(readBytes(path).size(), 33);
     EXPECT_EQ(list.count(), 11) << "the list is left as it was";
 
-    QListWidget back;
-    back.addItem("already there");
+    QStringList back;
+    back << "already there";
     ASSERT_TRUE(LeesLijst(path, back));
-    EXPECT_EQ(itemsOf(back),
+    EXPECT_EQ(back,
               QStringList({"already there", "3", "2", "1", "3", "4", "5", "6", "7", "8", "9", "0"}));
 }
 
 TEST_F(AlgemeenTest, EmptyListGivesAnEmptyFileAndAnEmptyFileNoItems)
 {
-    QListWidget list;
+    QStringList list;
     const QString path = dataFile("leeg.dat");
     ASSERT_TRUE(SchrijfLijst(path, list));
     EXPECT_TRUE(BestandBestaat(path));
@@ -56,9 +56,9 @@ TEST_F(AlgemeenTest, ReadsItemsByTheListFileRules)
     for (const Case& c : cases) {
         const QString path = dataFile("items.dat");
         writeBytes(path, c.bytes);
-        QListWidget list;
+        QStringList list;
         ASSERT_TRUE(LeesLijst(path, list));
-        EXPECT_EQ(itemsOf(list), c.items) << c.bytes;
+        EXPECT_EQ(list, c.items) << c.bytes;
     }
 }
 
@@ -75,27 +75,27 @@ TEST_F(AlgemeenTest, WritesWhatAPlainLineCannotCarryInQuotes)
         {" 7", "\" 7\"\r\n"},   {"\t7", "\"\t7\"\r\n"},
         {"\r8", "\"\r8\"\r\n"}, {"1\r\n2", "\"1\r\n2\"\r\n"},
     };
-    QListWidget list;
+    QStringList list;
     QByteArray expected;
     for (const Case& c : cases) {
-        list.addItem(c.item);
+        list << c.item;
         expected += c.line;
     }
     const QString path = dataFile("items.dat");
     ASSERT_TRUE(SchrijfLijst(path, list));
     EXPECT_EQ(readBytes(path), expected);
-    QListWidget back;
+    QStringList back;
     ASSERT_TRUE(LeesLijst(path, back));
-    EXPECT_EQ(itemsOf(back), itemsOf(list));
+    EXPECT_EQ(back, list);
 }
 
 TEST_F(AlgemeenTest, UnreadableFileAppendsNothing)
 {
-    QListWidget list;
-    list.addItem("kept");
+    QStringList list;
+    list << "kept";
     EXPECT_FALSE(LeesLijst(dataFile("missing.dat"), list));
     EXPECT_FALSE(LeesLijst(dataFolder(), list));
-    EXPECT_EQ(itemsOf(list), QStringList({"kept"}));
+    EXPECT_EQ(list, QStringList({"kept"}));
 }
 
 TEST_F(AlgemeenTest, OnlyOrdinaryFilesExist)
@@ -141,8 +141,8 @@ TEST_F(AlgemeenTest, OnlyOrdinaryFilesExist)
 
 TEST_F(AlgemeenTest, FailedWriteIsReportedAndKeepsTheOldFile)
 {
-    QListWidget list;
-    list.addItems({"4", "1"});
+    QStringList list;
+    list += QStringList({"4", "1"});
     const QString path = dataFile("puzzel5.dat");
     writeBytes(path, "oud\r\n");
 
@@ -159,8 +159,8 @@ TEST_F(AlgemeenTest, FailedWriteIsReportedAndKeepsTheOldFile)
 
 TEST_F(AlgemeenTest, ReplacesWhatALinkPointsToAndKeepsThePermissions)
 {
-    QListWidget list;
-    list.addItems({"3", "0"});
+    QStringList list;
+    list += QStringList({"3", "0"});
     const QString target = dataFile("echt.dat");
     const QString link = dataFile("puzzel5.dat");
     writeBytes(target, "oud\r\n");
@@ -177,8 +177,8 @@ TEST_F(AlgemeenTest, ReplacesWhatALinkPointsToAndKeepsThePermissions)
 
 TEST_F(AlgemeenTest, ClearsAwayWhatAnInterruptedSaveLeft)
 {
-    QListWidget list;
-    list.addItems({"4", "1"});
+    QStringList list;
+    list += QStringList({"4", "1"});
     const QString path = dataFile("puzzel5.dat");
     const QString elsewhere = dataFile("ander.dat");
     writeBytes(elsewhere, "niet van ons\r\n");

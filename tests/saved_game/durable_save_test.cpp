@@ -3,9 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "fake_game_screen.h"
-#include "messages.h"
-#include "save_commands.h"
+#include "saved_boards.h"
+#include "saved_game.h"
 #include "scratch_folder.h"
 #include "temp_program_folder.h"
 
@@ -42,7 +41,6 @@ protected:
         log = root + "/calls.log";
         qputenv("ZORRIMO_SYNC_LOG", QFile::encodeName(log));
         qunsetenv("ZORRIMO_FAIL_FOLDER_SYNC");
-        screen.board(3, {"2", "1", "3", "4", "5", "6", "7", "8", "9"});
     }
     void TearDown() override
     {
@@ -50,16 +48,14 @@ protected:
         qunsetenv("ZORRIMO_FAIL_FOLDER_SYNC");
     }
 
-    // Saves through the save command; returns the calls it made and the message it showed.
+    // Saves through the save command; returns the calls it made and what the player is told.
     std::pair<Calls, QString> save()
     {
         QFile::remove(log);
-        mnuOpslaan_Click(screen);
-        const ShownMessage shown = takeMessages();
-        EXPECT_EQ(shown.count, 1);
+        const QString message = saveGame(boardOf(3, {"2", "1"}), folder);
         QFile file(log);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "no calls written down: is the shim preloaded?";
-        return {Calls(QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts)), shown.text};
+        return {Calls(QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts)), message};
     }
 
     // The file's calls: every write to the new file, then its sync, the rename over the save file,
@@ -79,26 +75,20 @@ protected:
         EXPECT_GT(folderSync, rename) << "the folder is synced after the rename";
     }
 
-    static QString text(const char* message) { return QString(message).replace("\r\n", "\n"); }
-    QString notSaved(const QString& data) const
-    {
-        return text(messages::kNotSaved).arg(QDir::toNativeSeparators(data));
-    }
-
     ScratchFolder scratch{"zorrimo-durable"};
     QString root, log;
-    FakeGameScreen screen;
+    SaveFolder folder;
 };
 
 TEST_F(DurableSaveTest, SaveBesideTheProgramIsOnTheDiskBeforeTheMessage)
 {
     const QString data = root + "/Data";
     ASSERT_TRUE(QDir().mkdir(data));
-    screen.folder = {root, false};
+    folder = {root, false};
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time == 0 ? "a first save" : "a save over an old one");
         const auto [calls, message] = save();
-        EXPECT_EQ(message, text(messages::kSaved));
+        EXPECT_EQ(message, kSaved);
         expectDurableReplace(calls, data);
     }
 }
@@ -107,15 +97,15 @@ TEST_F(DurableSaveTest, FirstSaveSyncsEveryFolderItMakes)
 {
     const QString home = root + "/home";
     ASSERT_TRUE(QDir().mkdir(home));
-    screen.folder = {home + "/.local/share/zorrimo", true};
+    folder = {home + "/.local/share/zorrimo", true};
     const auto [calls, message] = save();
-    EXPECT_EQ(message, text(messages::kSaved));
-    expectDurableReplace(calls, screen.folder.path + "/Data");
+    EXPECT_EQ(message, kSaved);
+    expectDurableReplace(calls, folder.path + "/Data");
 
     // Each new folder's name lives in the folder above it, which is synced after the folder is
     // made and before the save goes on.
     SCOPED_TRACE(calls.lines().join('\n').toStdString());
-    const int firstWrite = calls.first("write " + screen.folder.path + "/Data/puzzel5.dat.tmp");
+    const int firstWrite = calls.first("write " + folder.path + "/Data/puzzel5.dat.tmp");
     QString above = home;
     for (const char* made : {".local", "share", "zorrimo", "Data"}) {
         const QString folder = above + "/" + made;
@@ -151,7 +141,7 @@ TEST_F(DurableSaveTest, AFolderThatCannotBeSyncedFailsTheSave)
         if (!c.firstSave) {
             ASSERT_TRUE(QDir().mkpath(zorrimo + "/Data"));
         }
-        screen.folder = {zorrimo, true};
+        folder = {zorrimo, true};
         qputenv("ZORRIMO_FAIL_FOLDER_SYNC", QFile::encodeName(c.folder));
         const auto [calls, message] = save();
         EXPECT_NE(calls.first("folder-sync " + c.folder), -1) << "the failing folder was synced";

@@ -25,9 +25,9 @@ protected:
                 std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{16, 16};
             setrlimit(RLIMIT_FSIZE, &limit);
-            QListWidget list;
+            QStringList list;
             for (int i = 0; i <= 101; ++i)
-                list.addItem(QString::number(i));
+                list << QString::number(i);
             _exit(SchrijfLijst(dataFile("puzzel5.dat"), list) ? 0 : 3);
         }
         int status = 0;

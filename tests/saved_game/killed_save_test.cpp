@@ -69,7 +69,7 @@ protected:
     bool save(int j)
     {
         list.clear();
-        list.addItems(board(j));
+        list += QStringList(board(j));
         return SchrijfLijst(path(), list);
     }
 
@@ -79,7 +79,7 @@ protected:
         watchSaves(watch);
         for (int j = first;; ++j) {
             list.clear();
-            list.addItems(board(j));
+            list += QStringList(board(j));
             watch->saving = j;
             enterPhase(SavePhase::Building);
             const bool saved = SchrijfLijst(path(), list);
@@ -158,7 +158,7 @@ protected:
 
     ScratchFolder folder{"zorrimo-kill"};
     SaveWatch* watch = nullptr;
-    QListWidget list;
+    QStringList list;
 };
 
 TEST_F(KilledSaveTest, EveryKillLeavesOneWholeBoardAndTheNextSaveClearsUp)

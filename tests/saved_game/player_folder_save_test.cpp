@@ -4,9 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "fake_game_screen.h"
-#include "messages.h"
-#include "save_commands.h"
+#include "saved_boards.h"
+#include "saved_game.h"
 
 namespace zorrimo::test {
 namespace {
@@ -24,22 +23,13 @@ protected:
         ASSERT_TRUE(scratch.isValid());
         ASSERT_TRUE(QDir().mkdir(home()));
         ASSERT_TRUE(QFile::setPermissions(home(), kOpenFolder));
-        screen.folder = {home() + "/.local/share/zorrimo", true};
-        screen.board(3, {"2", "1", "3", "4", "5", "6", "7", "8", "9"});
     }
 
     QString home() const { return scratch.path() + "/home"; }
-    QString saveFile() const { return savePath(screen.folder.path); }
+    QString saveFile() const { return savePath(folder.path); }
 
     // The owner's, the group's and the others' bits, as the folder's mode holds them.
     static QFile::Permissions modeOf(const QString& path) { return QFileInfo(path).permissions() & 0x7077; }
-    static QString message()
-    {
-        const ShownMessage shown = takeMessages();
-        EXPECT_EQ(shown.count, 1);
-        return shown.text;
-    }
-    static QString text(const char* message) { return QString(message).replace("\r\n", "\n"); }
     static QByteArray bytesOf(const QString& path)
     {
         QFile file(path);
@@ -47,13 +37,12 @@ protected:
     }
 
     QTemporaryDir scratch;
-    FakeGameScreen screen;
+    const SaveFolder folder{home() + "/.local/share/zorrimo", true};
 };
 
 TEST_F(PlayerFolderSaveTest, FirstSaveMakesTheFoldersForTheOwnerAlone)
 {
-    mnuOpslaan_Click(screen);
-    EXPECT_EQ(message(), text(messages::kSaved));
+    EXPECT_EQ(saveGame(boardOf(3, {"2", "1"}), folder), kSaved);
     EXPECT_EQ(bytesOf(saveFile()), QByteArray("3\r\n2\r\n1\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n"));
     for (const char* made :
          {"/.local", "/.local/share", "/.local/share/zorrimo", "/.local/share/zorrimo/Data"})
@@ -65,40 +54,30 @@ TEST_F(PlayerFolderSaveTest, FirstSaveMakesTheFoldersForTheOwnerAlone)
 
 TEST_F(PlayerFolderSaveTest, LaterSavesLeaveTheFoldersAsThePlayerSetThem)
 {
-    mnuOpslaan_Click(screen);
-    takeMessages();
+    saveGame(boardOf(3), folder);
     const QString data = home() + "/.local/share/zorrimo/Data";
     ASSERT_TRUE(QFile::setPermissions(data, kOwnerOnly | QFile::ReadGroup | QFile::ExeGroup));
 
-    screen.board(4, {});
-    mnuOpslaan_Click(screen);
-    EXPECT_EQ(message(), text(messages::kSaved));
+    EXPECT_EQ(saveGame(boardOf(4), folder), kSaved);
     EXPECT_TRUE(bytesOf(saveFile()).startsWith("4\r\n1\r\n2\r\n"));
     EXPECT_EQ(modeOf(data), kOwnerOnly | QFile::ReadGroup | QFile::ExeGroup);
 }
 
 TEST_F(PlayerFolderSaveTest, OpenBeforeAnySaveFindsNothingAndMakesNothing)
 {
-    mnuOpenen_Click(screen);
-    EXPECT_EQ(message(), text(messages::kNothingSaved));
+    const OpenedGame game = openGame(folder);
+    EXPECT_EQ(game.message, kNothingSaved);
+    EXPECT_FALSE(game.board);
     EXPECT_FALSE(QFileInfo::exists(home() + "/.local"));
-    EXPECT_EQ(screen.cells.captions(9),
-              (std::vector<std::string>{"2", "1", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
 TEST_F(PlayerFolderSaveTest, WhatWasSavedOpensAgain)
 {
-    screen.board(5, {"7", "1"}, "1");
-    const auto saved = screen.cells.captions(25);
-    mnuOpslaan_Click(screen);
-    takeMessages();
-    screen.reset();
-    screen.board(3, {});
-
-    mnuOpenen_Click(screen);
-    EXPECT_EQ(message(), text(messages::kOpened));
-    EXPECT_EQ(screen.cells.captions(25), saved);
-    EXPECT_EQ(screen.difficulty, "1");
+    const Board saved = boardOf(5, {"7", "1"}, "1");
+    saveGame(saved, folder);
+    const OpenedGame game = openGame(folder);
+    EXPECT_EQ(game.message, kOpened);
+    EXPECT_EQ(game.board, saved);
 }
 
 TEST_F(PlayerFolderSaveTest, AFolderThatCannotBeMadeIsASaveThatFailed)
@@ -108,11 +87,8 @@ TEST_F(PlayerFolderSaveTest, AFolderThatCannotBeMadeIsASaveThatFailed)
     inTheWay.write("not a folder");
     inTheWay.close();
 
-    mnuOpslaan_Click(screen);
-    EXPECT_EQ(message(), "Dit spel kon niet worden opgeslagen !\nControleer of de map " + home() +
-                             "/.local/share/zorrimo/Data bestaat en of je er mag schrijven.");
+    EXPECT_EQ(saveGame(boardOf(3), folder), notSaved(home() + "/.local/share/zorrimo/Data"));
     EXPECT_EQ(bytesOf(home() + "/.local"), QByteArray("not a folder"));
-    EXPECT_EQ(screen.list.count(), 0);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -42,13 +41,6 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    }
-    static QStringList itemsOf(const QListWidget& list)
-    {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.item(i)->text();
-        return out;
     }
     // Every file in the Data folder, so a test can see that no temporary file was left.
     static QStringList filesInData() { return QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden); }

@@ -1,4 +1,4 @@
-#include "colour_value.h"
+#include "colours.h"
 #include "form_checks.h"
 #include "frm_einde.h"
 #include "phrase_label.h"
@@ -22,7 +22,7 @@ TEST(EndScreen, PictureAndGoodbye)
     frmEinde form([] {});
     EXPECT_EQ(form.objectName(), "frmEinde");
     EXPECT_EQ(form.windowTitle(), "PLIMOSA");
-    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kPeach));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colours::fromBgr(kPeach));
     expectNoControlBox(&form);
 
     const QLabel* picture = onlyChild<QLabel>(&form, "imgKind");

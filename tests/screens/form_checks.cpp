@@ -1,6 +1,6 @@
 #include "form_checks.h"
 
-#include "colour_value.h"
+#include "colours.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -24,8 +24,8 @@ void expectLabel(const QWidget* form, const LabelRow& row)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
     EXPECT_EQ(label->text(), row.caption);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), colourValue(row.textColour));
-    EXPECT_EQ(label->palette().color(QPalette::Window), colourValue(row.backColour));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), colours::fromBgr(row.textColour));
+    EXPECT_EQ(label->palette().color(QPalette::Window), colours::fromBgr(row.backColour));
     EXPECT_EQ(label->autoFillBackground(), row.opaque);
     expectFont(label, row.family, row.points, row.bold, row.underline);
     EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the caption is cut off";

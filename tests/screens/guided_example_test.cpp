@@ -1,5 +1,5 @@
 #include "click_label.h"
-#include "colour_value.h"
+#include "colours.h"
 #include "form_checks.h"
 #include "frm_help.h"
 #include "shape_control.h"
@@ -179,8 +179,8 @@ TEST_F(GuidedExample, WhenTheOneIsHomeNoCellReactsAndTheClosingLineBlinks)
             clickOn(*form, cell);
     expectSameState(stateOf(*form), done);
 
-    const QColor red = colourValue(0x000000FF);
-    const QColor blue = colourValue(0x00FF0000);
+    const QColor red = colours::fromBgr(0x000000FF);
+    const QColor blue = colours::fromBgr(0x00FF0000);
     EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), red);
     form->Timer1_Timer();
     EXPECT_EQ(form->lblUitleg2->palette().color(QPalette::WindowText), blue);

@@ -1,5 +1,5 @@
 #include "click_label.h"
-#include "colour_value.h"
+#include "colours.h"
 #include "form_checks.h"
 #include "frm_help.h"
 #include "shape_control.h"
@@ -23,7 +23,7 @@ TEST(HelpScreen, FormIsMaximisableWithoutControlBox)
     frmHelp form([] {});
     EXPECT_EQ(form.objectName(), "frmHelp");
     EXPECT_EQ(form.windowTitle(), "PLIMOSA - ZORRIMO - HULP BIJ HET SPEL");
-    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kGrey));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colours::fromBgr(kGrey));
     expectFont(&form, "MS Sans Serif", 8.25, true);
     expectNoControlBox(&form);
     EXPECT_TRUE(form.testAttribute(Qt::WA_DeleteOnClose));
@@ -83,7 +83,7 @@ TEST(HelpScreen, Buttons)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
         EXPECT_EQ(button->text(), row.caption);
-        EXPECT_EQ(button->palette().color(QPalette::Button), colourValue(row.colour));
+        EXPECT_EQ(button->palette().color(QPalette::Button), colours::fromBgr(row.colour));
         expectFont(button, "Arial", 14.25, false);
     }
 }
@@ -117,15 +117,15 @@ TEST(HelpScreen, TheExampleBoardAsThePlayerSeesIt)
     for (ClickLabel* label : form.findChildren<ClickLabel*>()) {
         const int number = label->objectName().mid(QStringLiteral("lblVakje").size()).toInt();
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), colourValue(0x00808080));
-        EXPECT_EQ(label->palette().color(QPalette::Window), colourValue(0x0000FF00));
+        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), colours::fromBgr(0x00808080));
+        EXPECT_EQ(label->palette().color(QPalette::Window), colours::fromBgr(0x0000FF00));
         // An opaque green square in a sunken edge, darker above and left.
         const QImage face = label->grab().toImage();
         const int right = face.width() - 1;
         const int bottom = face.height() - 1;
         for (const QPoint inside :
              {QPoint(2, 2), QPoint(right - 2, 2), QPoint(2, bottom - 2), QPoint(right - 2, bottom - 2)})
-            EXPECT_EQ(face.pixel(inside), colourValue(0x0000FF00).rgb()) << inside.x() << ", " << inside.y();
+            EXPECT_EQ(face.pixel(inside), colours::fromBgr(0x0000FF00).rgb()) << inside.x() << ", " << inside.y();
         EXPECT_EQ(face.pixel(0, 0), label->palette().color(QPalette::Dark).rgb());
         EXPECT_EQ(face.pixel(right, bottom), label->palette().color(QPalette::Light).rgb());
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
@@ -167,9 +167,10 @@ TEST(HelpScreen, ShapesAndTheirStacking)
         const ShapeControl* shape = onlyChild<ShapeControl>(&form, row.name);
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->geometry(), twipsToRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(shape->shapeStyle().borderColour, row.border);
+        EXPECT_EQ(shape->shapeStyle().borderColour, colours::fromBgr(row.border));
         EXPECT_EQ(shape->shapeStyle().borderWidth, row.borderWidth);
-        EXPECT_EQ(shape->shapeStyle().fillColour, row.fill);
+        EXPECT_EQ(shape->shapeStyle().fillColour,
+                  row.fill ? std::optional(colours::fromBgr(*row.fill)) : std::nullopt);
         EXPECT_FALSE(shape->shapeStyle().backColour.has_value());
     }
 

@@ -1,4 +1,4 @@
-#include "colour_value.h"
+#include "colours.h"
 #include "form_checks.h"
 #include "frm_gebruik.h"
 #include "twips.h"
@@ -19,7 +19,7 @@ TEST(InfoScreen, MakersDetails)
     frmGebruik form([] {});
     EXPECT_EQ(form.objectName(), "frmGebruik");
     EXPECT_EQ(form.windowTitle(), "KAVLUN - Uw partner in educatieve software");
-    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kGrey));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colours::fromBgr(kGrey));
     expectNoControlBox(&form);
     EXPECT_TRUE(form.testAttribute(Qt::WA_DeleteOnClose));
 
@@ -65,7 +65,7 @@ TEST(InfoScreen, AgreementBoxIsLockedAndScrollsToItsEnd)
     QPlainTextEdit* box = onlyChild<QPlainTextEdit>(&form, "Text2");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->geometry(), twipsToRect(360, 3360, 11535, 3735));
-    EXPECT_EQ(box->palette().color(QPalette::Base), colourValue(0x00C0FFFF));
+    EXPECT_EQ(box->palette().color(QPalette::Base), colours::fromBgr(0x00C0FFFF));
     EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(box->toPlainText(), QString(usageAgreement()).replace("\r\n", "\n"));

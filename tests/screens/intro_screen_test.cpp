@@ -1,4 +1,4 @@
-#include "colour_value.h"
+#include "colours.h"
 #include "form_checks.h"
 #include "frm_intro.h"
 #include "maker_logo.h"
@@ -21,12 +21,12 @@ TEST(IntroScreen, IsASmallPanelWithoutTitleBarOffTheTaskbar)
     EXPECT_EQ(form.windowType(), Qt::SplashScreen) << "a splash panel stays off the taskbar";
     EXPECT_TRUE(form.windowTitle().isEmpty());
     EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.palette().color(QPalette::Window), colourValue(kGrey));
+    EXPECT_EQ(form.palette().color(QPalette::Window), colours::fromBgr(kGrey));
 
     const QFrame* frame = onlyChild<QFrame>(&form, "FrameIntro");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), twipsToRect(240, 120, 6825, 4770));
-    EXPECT_EQ(frame->palette().color(QPalette::Window), colourValue(kGrey));
+    EXPECT_EQ(frame->palette().color(QPalette::Window), colours::fromBgr(kGrey));
     expectFont(frame, "Times New Roman", 8.25, false);
 
     const QLabel* logo = onlyChild<QLabel>(&form, "imgKavlun");
@@ -79,7 +79,7 @@ TEST(IntroScreen, TitleLinesAreCentredOverOneAnother)
         const QLabel* label = onlyChild<QLabel>(form.FrameIntro, row.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), row.caption);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), colourValue(row.colour));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), colours::fromBgr(row.colour));
         EXPECT_FALSE(label->autoFillBackground());
         expectFont(label, "Arial", row.points, true);
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));

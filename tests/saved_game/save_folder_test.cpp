@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "folders.h"
+#include "saved_game.h"
 
 namespace zorrimo {
 namespace {
@@ -52,10 +52,6 @@ TEST(PlayerDataFolder, FollowsXdgDataHomeElseTheHomeFolder)
 
 TEST(SaveFolder, AGamePlayedFromItsOwnFolderSavesBesideTheProgram)
 {
-    int argc = 1;
-    char name[] = "platform_tests";
-    char* argv[] = {name, nullptr};
-    const QCoreApplication app(argc, argv);
     const ScopedVariable dataHome("XDG_DATA_HOME", "/data/of speler");
     const SaveFolder folder = saveFolder();
     EXPECT_EQ(folder.path, QCoreApplication::applicationDirPath());
