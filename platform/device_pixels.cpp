@@ -21,11 +21,6 @@ QRect fromEdges(const QPoint& topLeft, const QPoint& bottomRight)
 
 } // namespace
 
-int twipsToDevicePixels(double twips, qreal ratio)
-{
-    return static_cast<int>(std::lround(twips * ratio / kTwipsPerPixel));
-}
-
 QRect twipsToDeviceRect(int left, int top, int width, int height, qreal ratio)
 {
     return fromEdges({twipsToDevicePixels(left, ratio), twipsToDevicePixels(top, ratio)},

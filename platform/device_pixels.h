@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QTransform>
 
+#include "twips.h"
+
 class QPainter;
 class QWidget;
 
@@ -16,8 +18,6 @@ namespace zorrimo {
 // its own, the same way for every control, so controls that meet in twips meet on the screen, the
 // gaps of a grid stay even and a border is equally thick on all four sides.
 
-// A position in twips as device pixels, at `ratio` device pixels a logical pixel.
-int twipsToDevicePixels(double twips, qreal ratio);
 // A rectangle in twips as device pixels, counted from the parent's origin.
 QRect twipsToDeviceRect(int left, int top, int width, int height, qreal ratio);
 // The logical rectangle that holds every device pixel of `device` (both counted from the parent's

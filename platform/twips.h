@@ -7,11 +7,16 @@
 
 namespace zorrimo {
 
-// The layout is drawn in twips, 1440 to the inch: 15 twips a pixel at 96 dpi. Qt scales the
-// pixels for high-DPI screens.
+// The layout is drawn in twips, 1440 to the inch: 15 twips a pixel at 96 dpi. This is the one
+// place where twips become pixels: logical pixels, which Qt scales for high-DPI screens, or the
+// device pixels of a screen of `ratio` device pixels a logical pixel.
 constexpr double kTwipsPerPixel = 15.0;
 
-inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline int twipsToDevicePixels(double twips, double ratio)
+{
+    return static_cast<int>(std::lround(twips * ratio / kTwipsPerPixel));
+}
+inline int twipsToPixels(double twips) { return twipsToDevicePixels(twips, 1.0); }
 inline QPoint twipsToPoint(double left, double top) { return {twipsToPixels(left), twipsToPixels(top)}; }
 inline QSize twipsToSize(double width, double height)
 {
