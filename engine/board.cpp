@@ -93,7 +93,9 @@ std::optional<int> cellNumber(std::string_view caption)
 {
     if (caption == "H")
         return 100;
-    return parsed<int>(trimmed(caption, false));
+    // A cell shows its caption up to a NUL byte (only a damaged save holds one), and that is the
+    // number it holds.
+    return parsed<int>(trimmed(caption.substr(0, caption.find('\0')), false));
 }
 
 bool isWon(const Board& board)

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,8 @@
 #include "form_font.h"
 #include "frm_puzzel5.h"
 #include "light_palette.h"
+#include "media_player.h"
+#include "shuffle.h"
 #include "spoken_notice.h"
 #include "window_style.h"
 

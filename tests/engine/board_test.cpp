@@ -75,6 +75,9 @@ TEST(CellNumber, IsTheCaptionAsAWholeDecimalNumberOrHForAHundred)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellNumber(c.caption), c.number) << '"' << c.caption << '"';
+    // A cell shows its caption up to a NUL byte, which only a damaged save can bring.
+    EXPECT_EQ(cellNumber(std::string("9\0\0", 3)), 9);
+    EXPECT_EQ(cellNumber(std::string("\0" "9", 2)), std::nullopt);
 }
 
 TEST(MarkeerVakje, ComparesTextNotValue)
