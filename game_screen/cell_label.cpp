@@ -8,6 +8,7 @@
 #include "control_colours.h"
 #include "device_pixels.h"
 #include "spoken_text.h"
+#include "touch_press.h"
 
 namespace zorrimo {
 
@@ -42,6 +43,11 @@ CellLabel::CellLabel(int index, QWidget* parent) : CellFace(QString(), parent), 
     setAutoFillBackground(false);
     setForeColour(this, colours::kDarkBlue);
     setVisible(false);
+    // A finger turns as the mouse does: a tap left, a held press right.
+    new TouchPress(this, [this](TurnDirection direction) {
+        if (mouseDown_)
+            mouseDown_(index_, direction);
+    });
 }
 
 QString CellLabel::spokenName() const { return spokenCell(index_, text(), font().bold()); }

@@ -8,7 +8,8 @@
 namespace zorrimo {
 
 // One cell label of the board, lblVakje(index): a green square with a thin border and its number
-// centred. It reports a mouse press the moment the button goes down.
+// centred. It reports a mouse press the moment the button goes down, and a finger's tap (a left
+// turn) or held press (a right turn) as the mouse's (touch_press.h).
 //
 // Assistive tools read the cell as "Vakje i: number", with ", op zijn plaats" added while the
 // number shows in bold. A shown cell offers them two actions, "Links draaien" and "Rechts
