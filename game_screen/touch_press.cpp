@@ -26,7 +26,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWindowType() || followed.press == nullptr)
+        if (followed.press == nullptr || !watched->isWindowType())
             return false;
         if (event->type() == QEvent::TouchCancel)
             followed.press = nullptr;

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <utility>
@@ -244,11 +245,12 @@ TEST(Touch, TheMenuItsSubmenusAndAMessageBoxTakeTaps)
     game.fingers.tap(bar, bar->actionGeometry(game.form->mnuMenu).center());
     ASSERT_TRUE(menu->isVisible());
     Fingers(menu).tap(menu, menu->actionGeometry(game.form->mnuOpenen).center());
-    QMessageBox* box = game.form->findChild<QMessageBox*>();
+    // The box deletes itself once closed.
+    QPointer<QMessageBox> box = game.form->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isVisible());
     Fingers(box).tap(box->button(QMessageBox::Ok));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 2000));
 }
 
 } // namespace

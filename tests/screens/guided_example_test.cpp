@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -342,11 +343,12 @@ TEST_F(GuidedExample, TapsPlayTheExampleAndPressTheButtons)
     }
 
     fingers.tap(form->cmdMenu);
-    QMessageBox* box = form->findChild<QMessageBox*>();
+    // The box deletes itself once closed.
+    QPointer<QMessageBox> box = form->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "Hulp bij het menu.");
     zorrimo::test::Fingers(box).tap(box->button(QMessageBox::Ok));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 2000));
     deleteClosedWindows();
     EXPECT_EQ(showGame.calls, 0);
 
