@@ -7,6 +7,7 @@
 #include "colours.h"
 #include "control_colours.h"
 #include "device_pixels.h"
+#include "touch_press.h"
 
 namespace zorrimo {
 
@@ -46,6 +47,11 @@ CellLabel::CellLabel(int index, QWidget* parent) : CellFace(QString(), parent), 
     setAutoFillBackground(false);
     setForeColour(this, colours::kDarkBlue);
     setVisible(false);
+    // A finger turns as the mouse does: a tap left, a held press right.
+    new TouchPress(this, [this](TurnDirection direction) {
+        if (press_)
+            press_(index_, direction, PressedBy::Pointer);
+    });
 }
 
 void CellLabel::showCaption(const std::string& caption, bool bold)
@@ -80,7 +86,7 @@ void CellLabel::mousePressEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    press_(index_, *direction, PressedBy::Mouse);
+    press_(index_, *direction, PressedBy::Pointer);
 }
 
 void CellLabel::paintEdge(QPainter& painter, const QRect& face, qreal ratio) const

@@ -10,16 +10,17 @@ namespace zorrimo {
 
 // One cell of the board, lblVakje(index): a green square with a thin border and its number
 // centred, bold when the number is home. A press of the mouse turns it the moment the button
-// goes down: the left button turns left, the right and middle buttons right.
+// goes down: the left button turns left, the right and middle buttons right. A finger's tap turns
+// it left and a held press right (touch_press.h).
 //
 // Assistive tools read the cell as "Vakje i: number", with ", op zijn plaats" added while the
 // number shows in bold. A shown cell offers them two actions, "Links draaien" and "Rechts
 // draaien", which turn it as the keys do. Label 0 only holds N: they see a plain label.
 class CellLabel final : public CellFace {
 public:
-    // How a cell was pressed: the mouse hides the keyboard's frame, a key or an assistive tool
-    // shows it.
-    enum class PressedBy { Mouse, KeyOrAssistiveTool };
+    // How a cell was pressed: the mouse or a finger hides the keyboard's frame, a key or an
+    // assistive tool shows it.
+    enum class PressedBy { Pointer, KeyOrAssistiveTool };
     using Press = std::function<void(int index, TurnDirection direction, PressedBy by)>;
 
     CellLabel(int index, QWidget* parent);

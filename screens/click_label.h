@@ -5,8 +5,9 @@
 namespace zorrimo {
 
 // A cell of the help screen's example that reports a click: the left mouse button pressed and
-// released on it, a key of a left turn on the board (L or Space) while it has the keyboard focus,
-// or an assistive tool's "Links draaien". Assistive tools read it as "Vakje n" by the number it
+// released on it (a finger's tap too, which Qt makes into that press and release), a key of a left
+// turn on the board (L or Space) while it has the keyboard focus, or an assistive tool's "Links
+// draaien". Assistive tools read it as "Vakje n" by the number it
 // shows, with ", nu aan de beurt" while it is the one to click. It shows its back colour in a
 // sunken edge. A disabled label gets no mouse or key events, so it never reports one.
 class ClickLabel : public CellFace {

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zorrimo {
@@ -151,7 +152,9 @@ frmHelp::frmHelp(std::function<void()> showGameScreen, QWidget* parent)
     buildBoard();
     buildTexts();
     buildButtons();
+    // Below the buttons: flat review reads the screen's own lines from the top and the notice last.
     notice_ = new SpokenNotice(this);
+    notice_->move(twipsToPoint(360, 8160));
 
     // The blink stays off until the example is over.
     Timer1 = new QTimer(this);
@@ -323,6 +326,17 @@ void frmHelp::takeStep(int number, bool byKey)
 void frmHelp::Timer1_Timer() { blinkRedAndBlue(lblUitleg2); }
 
 void frmHelp::cmdMenu_Click() { showMessage(this, "Hulp bij het menu.", menuHelpText()); }
+
+// A listener hears the guidance the example starts with, as each step's. It is said as the window
+// turns active, after the title the screen reader says then; said as the window shows, it came
+// before the title.
+void frmHelp::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow() &&
+        std::exchange(openingToSay_, false))
+        notice_->say(lblUitleg->text());
+}
 
 void frmHelp::closeEvent(QCloseEvent* event)
 {

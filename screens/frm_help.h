@@ -60,6 +60,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     ClickLabel*& cell(int number);
@@ -71,6 +72,7 @@ private:
 
     std::function<void()> showGameScreen_;
     SpokenNotice* notice_;
+    bool openingToSay_ = true;
 };
 
 } // namespace zorrimo

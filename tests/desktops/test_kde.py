@@ -1,14 +1,18 @@
 """The game as a native Wayland program on KDE Plasma's window manager (kwin_wayland, headless):
 the intro's place, Breeze's title bar on the game screen, a message box's place, the menu where it
 drops down, opened by a click and by an assistive tool, KWin's close request, restored and
-maximised again, and a cell pressed by mouse and by key. Run inside
-tests/tools/kde-session, on a desktop with an accessibility bus (tests/tools/desktop-session).
+maximised again, a cell pressed by mouse and by key, and cells tapped and held by a finger, natively
+and as an X11 program through KWin's Xwayland. Run inside tests/tools/kde-session, on a desktop with
+an accessibility bus (tests/tools/desktop-session).
 
 KWin's own D-Bus interfaces list the windows, take the pictures (or grim, where KWin runs nested)
 and run the scripts that close, restore and maximise a window as its title bar's buttons do; the
-mouse and the keys go through KWin's fake input."""
+mouse, the keys and the touch screen go through KWin's fake input."""
 
+import os
 import subprocess
+import sys
+import time
 import unittest
 
 import kwin
@@ -16,8 +20,9 @@ from atspi_tree import do_action, extents, showing, wait_for
 from fake_input import FakeInput
 from game_test import GameTest
 from places import SCREEN_HEIGHT, SCREEN_WIDTH, centre
-from player import END_TITLE, GAME_TITLE, HELP_TITLE, SAVE_TITLE, START_TIMEOUT
+from player import END_TITLE, GAME_TITLE, HELP_TITLE, SAVE_TITLE, START_TIMEOUT, Game
 from test_x11_window_manager import LAYOUT_HEIGHT, LAYOUT_WIDTH
+from turns import turned
 
 # Breeze's title bar, focused, with KDE's default colours: its background (KWin 5.27 to 6.7).
 BREEZE_TITLE_COLOUR = "#EFF0F1"
@@ -26,6 +31,9 @@ GAME_COLOUR = "#FFE0C0"
 # The menu, and an item of it.
 MENU = "Menu : dit spel gebruiken"
 ITEM = "Dit spel bewaren"
+# How long a finger is held for a right turn, and how long a test waits for anything more to come.
+HOLD = 0.5
+SETTLE = HOLD + 0.5
 
 
 def changed_part(before, after, below):
@@ -159,6 +167,91 @@ class OnKde(GameTest):
         x, y, w, h = extents(self.game.cell_nodes()[1])
         fake.click(x + w / 2, title_bar + y + h / 2)
         self.assertNotEqual(self.game.wait_for_board_change(after_key), after_key)
+
+    def test_a_finger_taps_and_holds_cells_natively_and_through_xwayland(self):
+        """KWin's own touch screen, carried to the game as a native Wayland program and as an X11
+        program through Xwayland: a tap turns left, a finger held half a second right while it is
+        still down, quick taps (made while the turns before them still slide) turn once each, a
+        finger that leaves its cell and a second finger turn nothing."""
+        fake = FakeInput()
+        self.addCleanup(fake.close)
+        display = os.environ["KDE_XWAYLAND_DISPLAY"]
+        for platform, environment in (("native Wayland", None),
+                                      ("Xwayland", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display})):
+            with self.subTest(platform):
+                if environment:
+                    self.game.close()
+                    self.game = Game(environment)
+                self.game_window()
+                tree = subprocess.run(["xwininfo", "-root", "-tree", "-display", display],
+                                      capture_output=True, text=True, check=True).stdout
+                self.assertEqual(GAME_TITLE in tree, environment is not None, "where the game's window is")
+                print(f"\n{platform}: " + self.play_by_finger(fake, native=environment is None), file=sys.stderr)
+
+    def play_by_finger(self, fake, native):
+        # Qt on Wayland knows places within its window only: the window starts below the title bar.
+        top = SCREEN_HEIGHT - extents(self.game.game_screen())[3] if native else 0
+        nodes = self.game.cell_nodes()
+
+        def at(cell):
+            x, y, w, h = extents(nodes[cell])
+            return x + w / 2, top + y + h / 2
+
+        def touch(*requests, wait=True):
+            for request, *arguments in requests:
+                getattr(fake, "touch_" + request)(*arguments)
+            fake.touch_frame()
+            if wait:
+                fake.sync()
+
+        board = self.game.cells()
+
+        def after(what, *turns):
+            """Waits for the board these turns make, and sees that nothing more comes of the
+            touches: no mouse press made of one, no hold's turn after a tap."""
+            nonlocal board
+            for cell, way in turns:
+                board = turned(board, 3, cell, way, expert=False)
+            wait_for(lambda: f"{what}: the board {board}, not {self.game.cells()}",
+                     lambda: self.game.cells() == board)
+            time.sleep(SETTLE)
+            self.assertEqual(self.game.cells(), board, what)
+
+        touch(("down", 1, *at(1)))
+        time.sleep(0.1)
+        touch(("up", 1))
+        after("a tap", (1, "left"))
+
+        touch(("down", 1, *at(5)))
+        down = time.monotonic()
+        held = turned(board, 3, 5, "right", expert=False)
+        wait_for("the held finger's turn while it is down", lambda: self.game.cells() == held)
+        turned_after = time.monotonic() - down
+        touch(("up", 1))
+        after("a hold", (5, "right"))
+
+        # A child's quick taps, 40 ms apart: each turn slides about 0.2 s, so most come while the
+        # turns before them slide and wait for the game.
+        taps = [1, 2, 4, 5, 1]
+        for cell in taps:
+            touch(("down", 1, *at(cell)), wait=False)
+            time.sleep(0.04)
+            touch(("up", 1), wait=False)
+            time.sleep(0.04)
+        fake.sync()
+        after(f"{len(taps)} quick taps", *((cell, "left") for cell in taps))
+
+        touch(("down", 1, *at(1)))
+        touch(("motion", 1, *at(2)))
+        touch(("up", 1))
+        after("a finger that slid off its cell")
+
+        touch(("down", 1, *at(1)))
+        touch(("down", 2, *at(5)))
+        touch(("up", 2))
+        touch(("up", 1))
+        after("a second finger", (1, "left"))
+        return f"a held finger turned {turned_after:.2f} s after it went down (as AT-SPI showed it)"
 
 
 if __name__ == "__main__":

@@ -33,7 +33,8 @@ def menu(*path):
     return ("menu", path)
 
 
-# What the player does, and what Orca must say after it (None: no cell is said).
+# What the player does, and what Orca must say after it (None: no cell is said; several texts: each
+# of them, in any order).
 STEPS = [
     ("the saved game opened", menu("Vorig spel openen"),
      "Het opgeslagen spel uit een vorige beurt is geopend !"),
@@ -49,8 +50,11 @@ STEPS = [
     ("Niveau, 4 x 4 vakjes", menu("Niveau", "3 x 3 vakjes", "4 x 4 vakjes"),
      "Speelveld van 4 bij 4 vakjes, beginneling."),
     ("Muziek aan / uit", menu("Muziek aan / uit"), "Muziek uit."),
-    # Orca 43 says the window's title first; Orca 48 goes straight to the cell.
-    ("Hulp bij dit spel", menu("Hulp bij dit spel"), "Vakje 1, nu aan de beurt"),
+    # Orca 43 says the window's title first; Orca 48 goes straight to the cell. Then the guidance
+    # the example starts with.
+    ("Hulp bij dit spel", menu("Hulp bij dit spel"),
+     ("Vakje 1, nu aan de beurt",
+      "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )")),
     ("flat review from the top (Insert + keypad 7)", ("Insert+KP_Home",),
      "De bedoeling van het spel is om de cijfers in de juiste volgorde ( van 1 tot 15 ) te krijgen."),
     ("flat review, the next line (keypad 9)", ("KP_Page_Up",),
@@ -133,7 +137,8 @@ class HeardThroughOrca(GameTest):
                     self.assertFalse([text for text in self.said_since(moment) if "Vakje" in text])
                     delay = None
                 else:
-                    delay, _ = self.heard_after(moment, expected)
+                    texts = expected if isinstance(expected, tuple) else (expected,)
+                    delay = max(self.heard_after(moment, text)[0] for text in texts)
                     time.sleep(0.5)  # what else Orca says of the step
                 table.append((what, delay, " / ".join(self.said_since(moment))))
         print("\n| step | key to speech | what Orca said |\n|---|---|---|", file=sys.stderr)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game_screen_fixture.h"
+#include "notice_appearances.h"
 #include "spoken_notice.h"
 
 namespace zorrimo::test {
@@ -63,20 +64,6 @@ TEST(SpokenText, ACellReadsByItsPlaceAndNumber)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(game.form->lblVakje(c.cell))->text(QAccessible::Name).toStdString(),
                   c.name);
 }
-
-// Counts how often the notice is shown: a screen reader speaks it each time.
-class Appearances final : public QObject {
-public:
-    explicit Appearances(QWidget* notice) { notice->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Show;
-        return false;
-    }
-};
 
 // A loaded game screen on screen, with its notice for the ear.
 class SpokenNotices : public GameScreenTest {

@@ -88,6 +88,8 @@ metainfo="$root/usr/share/metainfo/example.kavlun.zorrimo.metainfo.xml"
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli refuses the metadata"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli refuses the package's tree"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+# Software centres show whether the game can be played with a finger.
+grep -q "<control>touch</control>" "$metainfo" || fail "the metadata does not say the game takes touch"
 
 echo "installed size: $(field Installed-Size) KiB; files:"
 dpkg-deb -c "$deb" | awk '{ print $1, $3, $6, $7, $8 }'

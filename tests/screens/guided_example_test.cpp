@@ -1,5 +1,6 @@
 #include "click_label.h"
 #include "colours.h"
+#include "fingers.h"
 #include "form_checks.h"
 #include "frm_help.h"
 #include "shape_control.h"
@@ -9,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -311,6 +313,47 @@ TEST_F(GuidedExample, AssistiveToolsPlayTheExampleWithTheLeftTurnAction)
     EXPECT_TRUE(form->lblVakje13->isVisible());
     EXPECT_EQ(accessibleOf(form->lblVakje13)->text(QAccessible::Name), "Vakje 1");
     EXPECT_TRUE(form->Timer1->isActive());
+}
+
+// On a touch screen a tap is the click: a tap on the 1 takes the step, a tap on another cell or a
+// finger that slides off the 1 before it lifts does nothing; "Menu", its message's OK and
+// "Sluiten" take taps too.
+TEST_F(GuidedExample, TapsPlayTheExampleAndPressTheButtons)
+{
+    frmHelp clicked(showGame.action());
+    clicked.show();
+    zorrimo::test::Fingers fingers(form);
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE(step);
+        const ExampleState before = stateOf(*form);
+        for (ClickLabel* cell : form->findChildren<ClickLabel*>())
+            if (cell->isVisible() && cell->text() != "1")
+                fingers.tap(cell);
+        ClickLabel* one = visibleCellShowingOne(*form);
+        ASSERT_NE(one, nullptr);
+        const QPoint offTheCell(one->width() + 10, one->height() / 2);
+        fingers.down(one);
+        fingers.move(one, offTheCell);
+        fingers.up(one, offTheCell);
+        expectSameState(stateOf(*form), before);
+
+        fingers.tap(one);
+        clickOn(clicked, visibleCellShowingOne(clicked));
+        expectSameState(stateOf(*form), stateOf(clicked));
+    }
+
+    fingers.tap(form->cmdMenu);
+    // The box deletes itself once closed.
+    QPointer<QMessageBox> box = form->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Hulp bij het menu.");
+    zorrimo::test::Fingers(box).tap(box->button(QMessageBox::Ok));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 2000));
+    deleteClosedWindows();
+    EXPECT_EQ(showGame.calls, 0);
+
+    fingers.tap(form->Command1);
+    EXPECT_EQ(showGame.calls, 1);
 }
 
 TEST_F(GuidedExample, MenuExplainsTheMenuAndLeavesTheExampleWhereItWas)

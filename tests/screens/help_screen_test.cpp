@@ -2,7 +2,9 @@
 #include "colours.h"
 #include "form_checks.h"
 #include "frm_help.h"
+#include "notice_appearances.h"
 #include "shape_control.h"
+#include "spoken_notice.h"
 #include "twips.h"
 
 #include <QMessageBox>
@@ -219,6 +221,31 @@ TEST(HelpScreen, EnterPressesTheFocusedButton)
     EXPECT_EQ(showGame.calls, 1);
     deleteClosedWindows();
     EXPECT_TRUE(form.isNull());
+}
+
+// A listener hears the example's opening guidance once the help screen is active, and once only.
+TEST(HelpScreen, SaysTheOpeningGuidanceOnceAsItTurnsActive)
+{
+    frmHelp form([] {});
+    auto* notice = form.findChild<SpokenNotice*>();
+    ASSERT_NE(notice, nullptr);
+    zorrimo::test::Appearances said(notice);
+    form.show();
+    ASSERT_FALSE(form.isActiveWindow());
+    EXPECT_EQ(said.count, 0) << "said before the screen reader names the window";
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(said.count, 1);
+    EXPECT_EQ(notice->accessibleName(),
+              "We beginnen in het rode 'vierkant' ( op het echte speelveld is dit echter niet zichtbaar ! )");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(said.count, 1) << "coming back to the window, the listener knows where the example is";
 }
 
 TEST(HelpScreen, WindowManagersCloseActsAsSluiten)

@@ -1,4 +1,5 @@
 #include "colours.h"
+#include "fingers.h"
 #include "form_checks.h"
 #include "frm_gebruik.h"
 #include "twips.h"
@@ -117,6 +118,8 @@ TEST_P(InfoScreenClose, ShowsTheGameScreenAndUnloadsTheInfo)
     const std::string way = GetParam();
     if (way == "click")
         QTest::mouseClick(form->cmdSluit, Qt::LeftButton);
+    else if (way == "tap")
+        zorrimo::test::Fingers(form).tap(form->cmdSluit);
     else if (way == "Alt+A")
         QTest::keyClick(form->Text2, Qt::Key_A, Qt::AltModifier); // the button shows itself pressed a moment
     else if (way == "Enter" || way == "Space") {
@@ -132,7 +135,7 @@ TEST_P(InfoScreenClose, ShowsTheGameScreenAndUnloadsTheInfo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, InfoScreenClose,
-                         testing::Values("click", "Alt+A", "Enter", "Space", "windowManager"),
+                         testing::Values("click", "tap", "Alt+A", "Enter", "Space", "windowManager"),
                          [](const auto& info) {
                              return std::string(info.param == std::string("Alt+A") ? "AltA" : info.param);
                          });
