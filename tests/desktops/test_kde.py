@@ -49,6 +49,11 @@ def changed_part(before, after, below):
     return (int(x), int(y) + below, width, height) if width > 1 and height > 1 else None
 
 
+def settled(first, second, below):
+    """The second picture, when nothing below the line y = below changed since the first."""
+    return second if changed_part(first, second, below) is None else None
+
+
 class OnKde(GameTest):
     def setUp(self):
         super().setUp()
@@ -121,10 +126,14 @@ class OnKde(GameTest):
         x, y, w, h = extents(menu)
         fake = FakeInput()
         self.addCleanup(fake.close)
-        closed = kwin.screenshot("kde-menu-closed")
         places = {}
         for how, open_menu in (("by click", lambda: fake.click(x + w / 2, title_bar + y + h / 2)),
                                ("by assistive tool", lambda: do_action(menu, "ShowMenu"))):
+            # Taken afresh each time, once the screen has settled: the Escape that closed the menu
+            # before shows the keyboard's frame on the board, which is no part of the menu.
+            name = f"kde-menu-closed-before-{how.replace(' ', '-')}"
+            closed = wait_for("the screen to settle", lambda: settled(kwin.screenshot(name + "-1"),
+                                                                     kwin.screenshot(name + "-2"), title_bar + y + h))
             open_menu()
             wait_for(f"the menu opened {how}", lambda: showing(self.game.menu_item(ITEM)))
             # The menu drops down from the bottom of the menu bar: the first change below it.
