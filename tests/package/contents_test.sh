@@ -23,7 +23,7 @@ arch=$(dpkg --print-architecture)
 [ "$(field Package)" = zorrimo ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), the project is $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
-[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+[ "$(field Section)" = non-free/games ] || fail "Section is $(field Section)"
 
 # The dependencies are the packages of the libraries the program and its music library link, and
 # the two they need besides: the soundfont and the fonts. Nothing more; FluidSynth and libpulse among
