@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the source holds nothing a run left behind: no logs, core dumps, patch rejects,
 editor backups, fuzzer findings or build output. The source is what scripts/export-source copies
-into the source package: the files git knows and those it would add, or, outside a git checkout,
-everything but the build folders. Also checks that .gitignore keeps every kind of leftover out of
-git, so that the next one is not added by accident.
+into the source package: the files git knows and those it would add. Also checks that .gitignore
+keeps every kind of leftover out of git, so that the next one is not added by accident.
 
     tests/docs/check_leftovers.py SOURCE_DIR
 """
@@ -121,46 +120,50 @@ def check_rules():
     return problems
 
 
-def export(root, into):
-    subprocess.run([os.path.join(root, "scripts", "export-source"), into], check=True)
+def git_command(root, scratch):
+    """git for the source at `root`: its own repository, or outside a checkout of its own (a copy in a
+    clean root, an unpacked source package) a throwaway one in `scratch`, so that the tree's
+    .gitignore still tells a run's output from the source."""
+    inside = subprocess.run(["git", "-C", root, "rev-parse", "--show-toplevel"], capture_output=True, text=True)
+    if inside.returncode == 0 and os.path.realpath(inside.stdout.strip()) == os.path.realpath(root):
+        return ["git", "-C", root]
+    subprocess.run(["git", "init", "-q", "--bare", scratch], check=True)
+    return ["git", "-C", root, f"--git-dir={scratch}", f"--work-tree={root}"]
+
+
+def source_files(root, git):
+    """The files of the source as scripts/export-source copies them: those git knows and those it
+    would add, each with its first bytes."""
+    listed = subprocess.run(git + ["ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                            capture_output=True, check=True)
     files = []
-    for folder, _, names in os.walk(into):
-        for name in names:
-            full = os.path.join(folder, name)
-            head = b""
-            if os.path.isfile(full) and not os.path.islink(full):
-                with open(full, "rb") as f:
-                    head = f.read(18)
-            files.append((os.path.relpath(full, into).replace(os.sep, "/"), head))
+    for path in listed.stdout.decode("utf-8", "surrogateescape").split("\0"):
+        full = os.path.join(root, path)
+        if not path or not os.path.lexists(full):  # deleted, not yet committed
+            continue
+        head = b""
+        if os.path.isfile(full) and not os.path.islink(full):
+            with open(full, "rb") as f:
+                head = f.read(18)
+        files.append((path, head))
     return files
 
 
-def check_source(root):
-    with tempfile.TemporaryDirectory(prefix="zorrimo-leftovers-") as into:
-        files = export(root, into)
+def check_source(files):
     names = {path for path, _ in files}
-    # An export that went wrong must not pass as a clean one.
+    # A listing that went wrong must not pass as a clean source.
     if not {"Makefile", "debian/control", "scripts/export-source"} <= names:
-        return [f"scripts/export-source copied {len(files)} files, not the source"], len(files)
-    problems = []
-    for path, head in sorted(files):
-        why = leftover(path, head)
-        if why:
-            problems.append(f"{path}: {why}, left by a run; it would ship in the source package. "
-                            f"Take it out (git rm, or delete it) and keep such files out with .gitignore")
-    return problems, len(files)
+        return [f"git listed {len(files)} files, not the source"]
+    return [f"{path}: {why}, left behind; it would ship in the source package. Take it out (git rm, "
+            f"or delete it) and keep such files out with .gitignore"
+            for path, head in sorted(files) if (why := leftover(path, head))]
 
 
-def check_ignored(root):
+def check_ignored(git):
     """An example of every kind of leftover, in the top folder and deeper, must be one that git
-    ignores. Outside a git checkout there is nothing to ask."""
-    inside = subprocess.run(["git", "-C", root, "rev-parse", "--show-toplevel"], capture_output=True, text=True)
-    if inside.returncode != 0 or os.path.realpath(inside.stdout.strip()) != os.path.realpath(root):
-        print("not a git checkout of its own: .gitignore not checked")
-        return []
-    # Those known by their bytes alone have names git cannot tell from the source's.
+    ignores. Those known by their bytes alone have names git cannot tell from the source's."""
     examples = [path for path, _ in CAUGHT if leftover(path, b"")]
-    asked = subprocess.run(["git", "-C", root, "check-ignore", "--no-index", "--stdin", "-z"],
+    asked = subprocess.run(git + ["check-ignore", "--no-index", "--stdin", "-z"],
                            input="\0".join(examples) + "\0", capture_output=True, text=True)
     if asked.returncode not in (0, 1):
         return [f"git check-ignore failed: {asked.stderr.strip()}"]
@@ -171,12 +174,13 @@ def check_ignored(root):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
-    problems = check_rules()
-    source_problems, count = check_source(root)
-    problems += source_problems + check_ignored(root)
+    with tempfile.TemporaryDirectory(prefix="zorrimo-leftovers-") as scratch:
+        git = git_command(root, scratch)
+        files = source_files(root, git)
+        problems = check_rules() + check_source(files) + check_ignored(git)
     for problem in problems:
         print(problem)
-    print(f"{count} files of the source checked, {len(problems)} problems")
+    print(f"{len(files)} files of the source checked, {len(problems)} problems")
     return 1 if problems else 0
 
 
