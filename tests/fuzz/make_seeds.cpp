@@ -1,19 +1,22 @@
 // Writes the seed corpora of the fuzz targets, one folder a target, from the files the ordinary
-// tests build, the game's tune and a cut of the system's General MIDI soundfont.
+// tests build, the game's tune and soundfonts built here.
 // Usage: make_seeds CORPUS_FOLDER
 
-#include "fluid_synth.h"
 #include "midi_cases.h"
 #include "save_file_cases.h"
 #include "sound_test_support.h"
 #include "soundfont_builder.h"
 #include "soundfont_subset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace zorrimo::test {
 namespace {
@@ -59,30 +62,53 @@ void midiSeeds(const fs::path& folder, const fs::path& tune)
     writeSeed(folder, tune.filename(), readFile(tune));
 }
 
-// The soundfont cut down to the tune's instruments, read as it reads, with its samples left out
-// so that the seed stays small: the cut does not look at them.
-std::string cutWithoutSamples(const std::string& soundFontPath, const std::set<Instrument>& presets)
+// A soundfont laid out like a General MIDI one, of our own making: every program of bank 0, a
+// variation and the drum kit, over instruments that several presets share, with global zones and
+// modulators on both levels. Its two samples are a few bytes; the cut never reads them.
+std::string generalMidiLikeSoundFont()
 {
-    const auto subset = SoundFontSubset::open(soundFontPath, presets);
-    if (!subset)
-        return {};
-    std::string cut(std::size_t(subset->size()), '\0');
-    if (!subset->read(0, cut))
-        return {};
-    std::string body = "sfbk";
-    for (std::size_t at = 12; at + 12 <= cut.size();) {
-        const std::size_t size = std::uint8_t(cut[at + 4]) | std::uint8_t(cut[at + 5]) << 8 |
-                                 std::uint8_t(cut[at + 6]) << 16 |
-                                 std::size_t(std::uint8_t(cut[at + 7])) << 24;
-        const std::size_t whole = 8 + size + (size & 1);
-        body += cut.substr(at + 8, 4) == "sdta" ? chunk("LIST", "sdta" + chunk("smpl", std::string(64, '\0')))
-                                                : cut.substr(at, whole);
-        at += whole;
+    constexpr unsigned kInstruments = 40;
+    constexpr unsigned kKeyRange = 43;
+    constexpr unsigned kPan = 17;
+    std::vector<Instr> instruments;
+    for (unsigned i = 0; i < kInstruments; ++i) {
+        Instr instrument{"Instrument " + std::to_string(i), {}};
+        if (i % 3 == 0)
+            instrument.zones.push_back({{{kPan, 100}}, {kModB}});
+        instrument.zones.push_back({{{kKeyRange, 0x3B00}, {kSampleOp, 0}}, {}});
+        instrument.zones.push_back({{{kKeyRange, 0x7F3C}, {kSampleOp, 1}}, {}});
+        instruments.push_back(instrument);
     }
-    return "RIFF" + le32(unsigned(body.size())) + body;
+    std::vector<Preset> presets;
+    for (unsigned program = 0; program < 128; ++program) {
+        Preset preset{"Program " + std::to_string(program), 0, program, {}};
+        if (program % 4 == 0)
+            preset.zones.push_back({{{48, 100}}, {kModA}});
+        preset.zones.push_back({{{kKeyRange, 0x3F00}, {kInstrumentOp, program % kInstruments}}, {}});
+        if (program % 8 == 0)
+            preset.zones.push_back(
+                {{{kKeyRange, 0x7F40}, {kInstrumentOp, (program + 1) % kInstruments}}, {}});
+        presets.push_back(preset);
+    }
+    presets.push_back({"Variation 48", 8, 48, {{{{kInstrumentOp, 9}}, {}}}});
+    presets.push_back(
+        {"Drum kit", 128, 0, {{{{kPan, 20}}, {kModA}}, {{{kInstrumentOp, kInstruments - 1}}, {}}}});
+    return soundFont(presets, instruments);
 }
 
-void soundFontSeeds(const fs::path& folder, const fs::path& tune)
+// The soundfont at `path` cut down to `presets`, as the game reads it.
+std::string cut(const fs::path& path, const std::set<Instrument>& presets)
+{
+    const auto subset = SoundFontSubset::open(path.string(), presets);
+    if (!subset)
+        return {};
+    std::string bytes(std::size_t(subset->size()), '\0');
+    return subset->read(0, bytes) ? bytes : std::string();
+}
+
+// Soundfonts built here byte by byte, and nothing else: a seed holds no other soundfont's presets,
+// instruments or samples.
+bool soundFontSeeds(const fs::path& folder, const fs::path& tune)
 {
     writeSeed(folder, "three-presets.sf2", testSoundFont());
     writeSeed(folder, "strings-cut.sf2", soundFont({presets(0, 1)[1]}, {kStrB, kStrA}));
@@ -91,16 +117,17 @@ void soundFontSeeds(const fs::path& folder, const fs::path& tune)
         std::replace(name.begin(), name.end(), ' ', '-');
         writeSeed(folder, "refused-" + name + ".sf2", refused.bytes);
     }
+    const fs::path generalMidi = folder / "general-midi-like.sf2";
+    writeSeed(folder, generalMidi.filename(), generalMidiLikeSoundFont());
     const std::string tuneBytes = readFile(tune);
-    const std::set<Instrument> played = instrumentsPlayed({tuneBytes.data(), tuneBytes.size()});
-    for (const std::string& soundFont : fluid::gmSoundFonts()) {
-        const std::string cut = cutWithoutSamples(soundFont, played);
-        if (!cut.empty()) {
-            writeSeed(folder, "general-midi-tune-cut.sf2", cut);
-            return;
-        }
+    const std::string tuneCut = cut(generalMidi, instrumentsPlayed({tuneBytes.data(), tuneBytes.size()}));
+    if (tuneCut.empty()) {
+        std::fprintf(stderr, "make_seeds: the tune's instruments could not be cut from %s\n",
+                     generalMidi.c_str());
+        return false;
     }
-    std::fprintf(stderr, "make_seeds: no General MIDI soundfont to cut\n");
+    writeSeed(folder, "general-midi-like-tune-cut.sf2", tuneCut);
+    return true;
 }
 
 } // namespace
@@ -118,6 +145,5 @@ int main(int argc, char** argv)
     zorrimo::test::saveFileSeeds(corpus / "save_reader");
     zorrimo::test::saveFileSeeds(corpus / "save_file");
     zorrimo::test::midiSeeds(corpus / "midi_instruments", tune);
-    zorrimo::test::soundFontSeeds(corpus / "soundfont_cut", tune);
-    return 0;
+    return zorrimo::test::soundFontSeeds(corpus / "soundfont_cut", tune) ? 0 : 1;
 }

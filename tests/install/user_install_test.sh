@@ -81,7 +81,7 @@ run_case() {
   [ "$(entry_value "$entry" Exec)" = "\"$folder/zorrimo\"" ] || fail "Exec is $(entry_value "$entry" Exec)"
   [ "$(entry_value "$entry" Path)" = "$folder" ] || fail "Path is $(entry_value "$entry" Path)"
   [ "$(entry_value "$entry" Icon)" = zorrimo ] || fail "Icon is $(entry_value "$entry" Icon)"
-  [ "$(entry_value "$entry" Categories)" = "Game;LogicGame;Education;" ] || fail "wrong categories"
+  [ "$(entry_value "$entry" Categories)" = "Game;LogicGame;" ] || fail "wrong categories"
 
   start_from_menu "$entry"
 

@@ -125,6 +125,9 @@ inline std::vector<RefusedSoundFont> refusedSoundFonts()
     badBag.replace(good.find("EOP") + 24, 2, le16(40));
     const std::string trailing =
         good.substr(0, 4) + le32(unsigned(good.size())) + good.substr(8) + chunk("junk", "");
+    const std::string beforeTables = good.substr(8, good.find("pdta") - 16); // "sfbk", INFO and samples
+    const std::string noTables =
+        "RIFF" + le32(unsigned(beforeTables.size() + 12)) + beforeTables + chunk("LIST", "pdta");
     return {
         {"none of the presets", good, {{1, 48}, {0, 49}}},
         {"an instrument that is not there", soundFont(badInstrument, {kPianoI, kStrA, kStrB})},
@@ -134,6 +137,7 @@ inline std::vector<RefusedSoundFont> refusedSoundFonts()
         {"not a soundfont", "RIFF" + le32(4) + "WAVE"},
         {"empty", ""},
         {"something after the tables", trailing},
+        {"a preset list without tables", noTables},
     };
 }
 

@@ -23,7 +23,7 @@ arch=$(dpkg --print-architecture)
 [ "$(field Package)" = zorrimo ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), the project is $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
-[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+[ "$(field Section)" = non-free/games ] || fail "Section is $(field Section)"
 
 # The dependencies are the packages of the libraries the program and its music library link, and
 # the two they need besides: the soundfont and the fonts. Nothing more; FluidSynth and libpulse among
@@ -83,8 +83,20 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
   "$root/usr/share/doc/zorrimo/copyright" || fail "no machine-readable copyright"
 
 # --- the validators ------------------------------------------------------------------------------
-desktop-file-validate "$entry" || fail "desktop-file-validate refuses the menu entry"
+# Its hints too: a second main category is only a hint, and lists the game twice in some menus.
+remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refuses the menu entry"
+[ -z "$remarks" ] || fail "desktop-file-validate remarks on the menu entry: $remarks"
 metainfo="$root/usr/share/metainfo/example.kavlun.zorrimo.metainfo.xml"
+
+# One main category of the menu specification, Game: Debian Edu's education menus and the games
+# menus both list a game by it (docs/packaging.md). Software centres read the same list.
+main_categories="AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility"
+main=$(awk -v RS=';' -v known="$main_categories" 'BEGIN { split(known, k, " "); for (i in k) is_main[k[i]] = 1 }
+  is_main[$0] { printf "%s%s", separator, $0; separator = " " }' <<<"$(entry_value Categories)")
+[ "$main" = Game ] || fail "the menu entry's main categories are \"$main\", not Game alone"
+listed=$(sed -n 's|^ *<category>\(.*\)</category>$|\1;|p' "$metainfo" | paste -sd '' -)
+[ "$listed" = "$(entry_value Categories)" ] ||
+  fail "the metadata's categories $listed are not the menu entry's $(entry_value Categories)"
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli refuses the metadata"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli refuses the package's tree"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
