@@ -5,7 +5,9 @@ active window. Everything lives in a private folder and is ended by its pid (Orc
 SIGTERM, with SIGKILL). Needs a desktop (tests/tools/desktop-session) and a sound server
 (tests/tools/sound-session): speech-dispatcher does not start without one."""
 
+import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -38,6 +40,11 @@ GenericLanguage "nl" "nl" "utf-8"
 """
 
 
+# An utterance begins with the moment the module stamped it (date +%s.%N); the further lines of a
+# text of more lines follow as they are, and may begin with a number of their own ("2. Je kan").
+STAMPED = re.compile(r"(\d{10,}\.\d{9}) (.*)")
+
+
 def wait_until(what, probe, timeout):
     end = time.monotonic() + timeout
     while not probe():
@@ -49,7 +56,12 @@ def wait_until(what, probe, timeout):
 class ScreenReader:
     """Orca on the current desktop, with what it said so far."""
 
-    def __init__(self):
+    def __init__(self, settings=None, replace=True, customizations=None):
+        """settings: Orca's settings to change from its defaults, {"enableKeyEcho": False}.
+        replace: end any other Orca of this user first (Orca runs once a user); without it Orca
+        does not start while another runs. customizations: Python that Orca runs as it starts
+        (its orca-customizations.py)."""
+        self.settings, self.replace, self.customizations = settings, replace, customizations
         self.folder = tempfile.mkdtemp(prefix="zorrimo-orca-")
         self.processes = []
         try:
@@ -84,8 +96,18 @@ class ScreenReader:
         wait_until("speech-dispatcher's socket", lambda: os.path.exists(os.path.join(folder, "speechd.sock")),
                    START_TIMEOUT)
         self._spawn("openbox", ["openbox", "--sm-disable"])
-        self.orca = self._spawn("orca", ["orca", "--replace", "-u", os.path.join(folder, "prefs"),
-                                         "--debug-file", os.path.join(folder, "orca-debug.txt")])
+        if self.settings:
+            # Orca's settings file: the settings of all profiles, and those of the default one.
+            with open(os.path.join(folder, "prefs", "user-settings.conf"), "w") as conf:
+                json.dump({"general": self.settings, "pronunciations": {}, "keybindings": {},
+                           "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+                                                    "keybindings": {}, **self.settings}}}, conf)
+        if self.customizations:
+            with open(os.path.join(folder, "prefs", "orca-customizations.py"), "w") as code:
+                code.write(self.customizations)
+        self.orca = self._spawn("orca", ["orca", *(["--replace"] if self.replace else []),
+                                         "-u", os.path.join(folder, "prefs"),
+                                         "--debug-file", self.debug_path])
         # Orca greets once it listens to the desktop.
         wait_until("Orca's greeting", lambda: self.utterances(), START_TIMEOUT)
 
@@ -95,6 +117,11 @@ class ScreenReader:
         log.close()
         self.processes.append(process)
         return process
+
+    @property
+    def debug_path(self):
+        """Orca's debug file: among much else, each text it sends to speech-dispatcher."""
+        return os.path.join(self.folder, "orca-debug.txt")
 
     @property
     def spoken_path(self):
@@ -108,10 +135,10 @@ class ScreenReader:
         said = []
         with open(self.spoken_path, encoding="utf-8", errors="replace") as spoken:
             for line in spoken:
-                stamp, _, text = line.rstrip("\n").partition(" ")
-                try:
-                    said.append((float(stamp) - offset, text))
-                except ValueError:
+                stamped = STAMPED.fullmatch(line.rstrip("\n"))
+                if stamped:
+                    said.append((float(stamped[1]) - offset, stamped[2]))
+                elif said:
                     said[-1] = (said[-1][0], said[-1][1] + "\n" + line.rstrip("\n"))
         return said
 
