@@ -3,52 +3,60 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
 namespace zorrimo::test {
 namespace {
 
-// The game's tune rendered without a sound card, with the player's own settings and soundfont,
-// through one full pass and on past the point where it starts over.
+// The game's tune rendered without a sound card, with the player's own settings, through two full
+// passes. Its soundfont, a copy of the system's, is deleted once the tune is loaded: playing must
+// never read it again.
 class RenderedTune : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::ifstream in(ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid", std::ios::binary);
-        const std::vector<char> tune{std::istreambuf_iterator<char>(in), {}};
-        ASSERT_GT(tune.size(), 14u);
-        division_ = (static_cast<unsigned char>(tune[12]) << 8) | static_cast<unsigned char>(tune[13]);
+        const std::string path = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(bytes.size(), 14u);
+        division_ = (static_cast<unsigned char>(bytes[12]) << 8) | static_cast<unsigned char>(bytes[13]);
 
-        fluid::Settings settings = fluid::newTuneSettings();
-        fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts(), tune);
-        ASSERT_TRUE(synth) << "timgm6mb-soundfont is missing";
-        fluid::Player player(new_fluid_player(synth.get()));
-        ASSERT_EQ(fluid_player_add_mem(player.get(), tune.data(), tune.size()), FLUID_OK);
-        fluid_player_set_loop(player.get(), -1);
-        fluid_player_play(player.get());
+        const QTemporaryDir folder;
+        const std::string soundFont = folder.filePath("gm.sf2").toStdString();
+        const auto system =
+            std::find_if(fluid::gmSoundFonts().begin(), fluid::gmSoundFonts().end(),
+                         [](const std::string& font) { return std::filesystem::exists(font); });
+        ASSERT_NE(system, fluid::gmSoundFonts().end()) << "timgm6mb-soundfont is missing";
+        ASSERT_TRUE(std::filesystem::copy_file(*system, soundFont));
+        const std::unique_ptr<fluid::Tune> tune = fluid::loadTune(path, {soundFont});
+        ASSERT_TRUE(tune);
+        ASSERT_TRUE(std::filesystem::remove(soundFont));
 
         constexpr int kBlock = 512;
         std::array<float, kBlock> left{};
         std::array<float, kBlock> right{};
         std::array<fluid_voice_t*, 128> voices{};
         int lastTick = 0;
-        while (startsOver_ == 0 || power_.size() < startsOver_ + kSampleRate) {
-            ASSERT_LT(power_.size(), std::size_t(300) * kSampleRate) << "the tune never starts over";
-            fluid_synth_write_float(synth.get(), kBlock, left.data(), 0, 1, right.data(), 0, 1);
+        while (startsOver_ == 0 || power_.size() < 2 * startsOver_ + kSampleRate) {
+            ASSERT_LT(power_.size(), std::size_t(600) * kSampleRate) << "the tune never starts over";
+            tune->renderer->render(kBlock, left.data(), right.data(), 1);
             for (int i = 0; i < kBlock; ++i) {
                 power_.push_back((left[i] * left[i] + right[i] * right[i]) / 2);
                 peak_ = std::max({peak_, std::fabs(left[i]), std::fabs(right[i])});
             }
-            const int tick = fluid_player_get_current_tick(player.get());
+            const int tick = fluid_player_get_current_tick(tune->player.get());
             if (tick < lastTick && startsOver_ == 0)
                 startsOver_ = power_.size() - kBlock;
             lastTick = tick;
 
-            fluid_synth_get_voicelist(synth.get(), voices.data(), static_cast<int>(voices.size()), -1);
+            fluid_synth_get_voicelist(tune->synth.get(), voices.data(), static_cast<int>(voices.size()), -1);
             for (fluid_voice_t* voice : voices) {
                 if (voice == nullptr)
                     break;
@@ -56,8 +64,8 @@ protected:
                     channels_.insert(fluid_voice_get_channel(voice));
             }
         }
-        totalTicks_ = fluid_player_get_total_ticks(player.get());
-        tempo_ = fluid_player_get_midi_tempo(player.get());
+        totalTicks_ = fluid_player_get_total_ticks(tune->player.get());
+        tempo_ = fluid_player_get_midi_tempo(tune->player.get());
     }
 
     static double loudness(std::size_t from, std::size_t to)
@@ -102,6 +110,19 @@ TEST_F(RenderedTune, StartsOverWithoutAGap)
     for (std::size_t at = startsOver_ - kSampleRate; at + window <= startsOver_ + kSampleRate; at += window)
         EXPECT_GT(loudness(at, at + window), 0.001)
             << (double(at) - double(startsOver_)) / kSampleRate << " s from the seam";
+}
+
+// Every instrument still sounds in the second pass, where the tune chooses them all again: had
+// their samples been dropped and read again then, from the soundfont that is gone, they would be
+// silent.
+TEST_F(RenderedTune, PlaysItsSecondPassAsItsFirstWithoutItsSoundFontFile)
+{
+    const std::size_t window = 2 * kSampleRate;
+    for (std::size_t at = kSampleRate; at + window <= startsOver_; at += window) {
+        const double first = loudness(at, at + window);
+        EXPECT_NEAR(loudness(startsOver_ + at, startsOver_ + at + window), first, first * 0.1)
+            << at / kSampleRate << " s into the pass";
+    }
 }
 
 TEST_F(RenderedTune, SoundsOnSeveralChannelsDrumsAmongThem)
