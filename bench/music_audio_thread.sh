@@ -48,14 +48,16 @@ sort -u "$work/threads" >"$work/names"
 echo "== $(date +%F), $program, ${seconds} s of the tune, turned off and on every 20 s"
 echo "   calls on files of the file system from the moment the player was ready, by thread:"
 # Seconds of a strace time stamp (HH:MM:SS.micro) after the player was ready; the commands' own
-# pipe is left out.
+# pipe and devices are left out.
 awk -v ready="$ready" '
   function seconds(stamp,  part) { split(stamp, part, ":"); return part[1] * 3600 + part[2] * 60 + part[3] }
   seconds($2) >= seconds(ready) { $2 = sprintf("%.1f", seconds($2) - seconds(ready)); print }' "$work/trace" |
-  grep -E '</[^>]*>' | grep -vE '</dev/|/commands>' >"$work/file_calls" || true
+  grep -vE '</dev/|/commands>' >"$work/after_ready" || true
+grep -E '</[^>]*>' "$work/after_ready" >"$work/file_calls" || true
 while read -r tid name; do
+  traced=$(awk -v tid="$tid" '$1 == tid' "$work/after_ready" | wc -l)
   calls=$(awk -v tid="$tid" '$1 == tid' "$work/file_calls")
-  [ -n "$calls" ] || { echo "   thread $name ($tid): 0"; continue; }
-  echo "   thread $name ($tid): $(wc -l <<<"$calls"), at $(awk '{ print int($2) }' <<<"$calls" | uniq | tr '\n' ' ')s after the start:"
+  [ -n "$calls" ] || { echo "   thread $name ($tid): 0 (of $traced calls traced)"; continue; }
+  echo "   thread $name ($tid): $(wc -l <<<"$calls") (of $traced calls traced), at $(awk '{ print int($2) }' <<<"$calls" | uniq | tr '\n' ' ')s after the start:"
   cut -c1-150 <<<"$calls" | head -3 | sed 's/^/      /'
 done <"$work/names"

@@ -12,7 +12,8 @@ settings given. Each variant in turn:
     same windows (no recorder on the monitor then, as one keeps the server busy by itself);
   - its memory while it plays;
   - in ROUNDS rounds (default 5), "stop" until the sink's monitor is silent and "play" until the
-    tune is heard (parec), and how long each call held the player's thread.
+    tune is heard (parec), and how long each call held the player's thread, as the tune's loading
+    did.
 """
 
 import os
@@ -35,8 +36,11 @@ class Player:
     def __init__(self, program, tune, output, settings, environment):
         self.process = subprocess.Popen([program, "serve", tune, output, *settings], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True, env={**os.environ, **environment})
-        if self.process.stdout.readline().strip() != "ready":
+        answer = self.process.stdout.readline().split()
+        if not answer or answer[0] != "ready":
             raise RuntimeError(f"{program} {output}: no player")
+        # Older builds do not say how long the tune took to load.
+        self.loaded = int(answer[1]) / 1000 if len(answer) > 1 else float("nan")
         self.pid = self.process.pid
         self.held = {"play": [], "stop": []}
 
@@ -95,6 +99,7 @@ def measure(label, program, tune, output, settings, server, window, rounds):
             recording.close()
         figures["silence"], figures["sound"] = silences, sounds
         figures["held_stop"], figures["held_play"] = player.held["stop"], player.held["play"]
+        figures["loaded"] = player.loaded
     finally:
         player.close()
     return figures
@@ -120,16 +125,16 @@ def main():
 
     print()
     print("| | CPU on | wake-ups/s on | CPU off | wake-ups/s off | server on | server off | stop until silent, ms "
-          "| play until heard, ms | stop holds, ms | play holds, ms | Pss MB | private dirty MB |")
-    print("|---" * 13 + "|")
+          "| play until heard, ms | stop holds, ms | play holds, ms | loading holds, ms | Pss MB | private dirty MB |")
+    print("|---" * 14 + "|")
     for label, f in results:
         print(f"| {label} | {f['cpu_on']:.2f} % | {f['wakeups_on']:.1f} | {f['cpu_off']:.2f} % | {f['wakeups_off']:.1f} "
               f"| {f['server_cpu_on']:.2f} %, {f['server_wakeups_on']:.0f}/s "
               f"| {f['server_cpu_off']:.2f} %, {f['server_wakeups_off']:.0f}/s "
               f"| {spread(f['silence'])} | {spread(f['sound'])} | {spread(f['held_stop'], 1)} "
-              f"| {spread(f['held_play'], 1)} | {f['Pss']:.1f} | {f['Private_Dirty']:.1f} |")
+              f"| {spread(f['held_play'], 1)} | {f['loaded']:.1f} | {f['Pss']:.1f} | {f['Private_Dirty']:.1f} |")
     print("(until silent / heard: median (largest) from the call to the sink's monitor; holds: median (largest)"
-          " of the time the call took on the player's thread)")
+          " of the time the call took on the player's thread; loading: the tune set up, before the first play)")
 
 
 if __name__ == "__main__":

@@ -26,8 +26,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,9 +87,11 @@ int memory(const std::string& tune, const std::string& font, const std::string& 
     if (!fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts(),
                               font == "cut" ? presets : std::set<Instrument>{}))
         return 1;
-    if (samples == "pinned") {
-        const int id = fluid_sfont_get_id(fluid_synth_get_sfont(synth.get(), 0));
-        for (const Instrument& preset : presets)
+    const int id = fluid_sfont_get_id(fluid_synth_get_sfont(synth.get(), 0));
+    for (const Instrument& preset : presets) {
+        if (samples == "dynamic")
+            fluid_synth_unpin_preset(synth.get(), id, preset.bank, preset.program);
+        else
             fluid_synth_pin_preset(synth.get(), id, preset.bank, preset.program);
     }
     fluid::Player player(new_fluid_player(synth.get()));
@@ -110,53 +111,44 @@ class DriverPlayer {
 public:
     DriverPlayer(const std::string& tune, const std::string& driver,
                  const std::vector<std::string>& assignments)
-        : bytes_(readTune(tune)), settings_(fluid::newTuneSettings())
+        : tune_(fluid::loadTune(tune, fluid::gmSoundFonts()))
     {
-        fluid_settings_setstr(settings_.get(), "audio.driver", driver.c_str());
+        fluid_settings_t* settings = tune_->settings.get();
+        fluid_settings_setstr(settings, "audio.driver", driver.c_str());
         for (const std::string& assignment : assignments) {
             const std::string name = assignment.substr(0, assignment.find('='));
             const std::string value = assignment.substr(assignment.find('=') + 1);
-            const bool done = fluid_settings_get_type(settings_.get(), name.c_str()) == FLUID_INT_TYPE
-                                  ? fluid_settings_setint(settings_.get(), name.c_str(), std::stoi(value))
-                                  : fluid_settings_setstr(settings_.get(), name.c_str(), value.c_str());
+            const bool done = fluid_settings_get_type(settings, name.c_str()) == FLUID_INT_TYPE
+                                  ? fluid_settings_setint(settings, name.c_str(), std::stoi(value))
+                                  : fluid_settings_setstr(settings, name.c_str(), value.c_str());
             if (done != FLUID_OK)
                 std::fprintf(stderr, "setting %s refused\n", assignment.c_str());
         }
-        synth_ = fluid::newTuneSynth(settings_.get(), fluid::gmSoundFonts(), bytes_);
-        player_.reset(new_fluid_player(synth_.get()));
-        fluid_player_add_mem(player_.get(), bytes_.data(), bytes_.size());
-        fluid_player_set_loop(player_.get(), -1);
-        fluid_player_play(player_.get());
-        renderer_.emplace(synth_.get(), player_.get(), lock_);
     }
 
     void play()
     {
-        driver_.reset(new_fluid_audio_driver2(settings_.get(), &render, this));
+        driver_.reset(new_fluid_audio_driver2(tune_->settings.get(), &render, tune_->renderer.get()));
         if (!driver_)
             std::fprintf(stderr, "no audio driver\n");
     }
     void stop() { driver_.reset(); }
 
 private:
-    static int render(void* self, int frames, int, float*[], int, float* out[])
+    static int render(void* renderer, int frames, int, float*[], int, float* out[])
     {
-        static_cast<DriverPlayer*>(self)->renderer_->render(std::size_t(frames), out[0], out[1], 1);
+        static_cast<fluid::TuneRenderer*>(renderer)->render(std::size_t(frames), out[0], out[1], 1);
         return FLUID_OK;
     }
 
-    std::vector<char> bytes_;
-    fluid::Settings settings_;
-    fluid::Synth synth_;
-    fluid::Player player_;
-    std::mutex lock_;
-    std::optional<fluid::TuneRenderer> renderer_;
+    std::unique_ptr<fluid::Tune> tune_;
     fluid::AudioDriver driver_;
 };
 
-template <typename Player> int followCommands(Player& player)
+// Answers "ready" with the microseconds the tune took to load on this thread, then follows the commands.
+template <typename Player> int followCommands(Player& player, std::chrono::microseconds loaded)
 {
-    std::printf("ready\n");
+    std::printf("ready %lld\n", static_cast<long long>(loaded.count()));
     std::fflush(stdout);
     for (std::string command; std::getline(std::cin, command) && command != "quit";) {
         const auto start = Clock::now();
@@ -173,13 +165,17 @@ template <typename Player> int followCommands(Player& player)
 
 int serve(const std::string& tune, const std::string& output, const std::vector<std::string>& assignments)
 {
+    const auto start = Clock::now();
+    const auto loaded = [&] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    };
     if (output == "game") {
         FluidSynthPlayer player;
         player.setFileName(tune);
-        return followCommands(player);
+        return followCommands(player, loaded());
     }
     DriverPlayer player(tune, output, assignments);
-    return followCommands(player);
+    return followCommands(player, loaded());
 }
 
 int render(const std::string& tune)

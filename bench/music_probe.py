@@ -10,7 +10,7 @@ Prints, for the whole game process (all its threads):
     and over a window from 3 s after "Muziek aan / uit" with the music off, with each thread's share;
   - the time from "Muziek aan / uit" until silence, and until the tune is heard again, in ROUNDS
     rounds, as heard on the sink's monitor (parec);
-  - the peak memory with the music on;
+  - the memory with the music on: its peak, proportional share and private dirty pages;
   - the sound server's own CPU and wake-ups (all its processes) with the music on and off, measured
     with no recorder attached: a recorder on the monitor keeps the server's graph running by itself;
   - how long the stream stays on the server after "Stoppen".
@@ -114,7 +114,8 @@ def main():
         print(f"\"Muziek aan / uit\" until silence: {spread(silences)}")
         print(f"\"Muziek aan / uit\" until the tune: {spread(sounds)}")
         print("   (from just before the menu item is pressed until the sound reaches a recording of the sink's monitor)")
-        print(f"peak memory (VmHWM) with the music on: {peak['VmHWM']:.1f} MB")
+        print(f"memory with the music on: peak (VmHWM) {peak['VmHWM']:.1f} MB, Pss {peak['Pss']:.1f} MB, "
+              f"private dirty {peak['Private_Dirty']:.1f} MB")
 
         # The server's own cost, with no recorder on the monitor; the music is on here.
         recording.close()
@@ -133,7 +134,8 @@ def main():
               f"{(time.monotonic() - pressed) * 1000:.0f} ms after the press")
         print(f"SUMMARY cpu_on={cpu_on:.2f} wakeups_on={wakeups_on:.1f} cpu_off={cpu_off:.2f} "
               f"wakeups_off={wakeups_off:.1f} silence_ms={statistics.median(silences):.0f} "
-              f"sound_ms={statistics.median(sounds):.0f} vmhwm_mb={peak['VmHWM']:.1f} "
+              f"sound_ms={statistics.median(sounds):.0f} vmhwm_mb={peak['VmHWM']:.1f} pss_mb={peak['Pss']:.1f} "
+              f"private_dirty_mb={peak['Private_Dirty']:.1f} "
               f"server_cpu_on={server_on:.2f} server_wakeups_on={server_wakeups_on:.1f} "
               f"server_cpu_off={server_off:.2f} server_wakeups_off={server_wakeups_off:.1f}")
     finally:

@@ -15,42 +15,45 @@
 namespace zorrimo::test {
 namespace {
 
-// The game's tune rendered without a sound card, with the player's own settings, through two full
-// passes. Its soundfont, a copy of the system's, is deleted once the tune is loaded: playing must
-// never read it again.
+constexpr int kBlock = 512;
+
+const std::string kTunePath = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
+
+// The power of each frame, (left² + right²) / 2, as the tune renders `blocks` blocks.
+std::vector<float> renderPower(fluid::Tune& tune, std::size_t blocks)
+{
+    std::vector<float> power;
+    std::array<float, kBlock> left{};
+    std::array<float, kBlock> right{};
+    for (std::size_t b = 0; b < blocks; ++b) {
+        tune.renderer->render(kBlock, left.data(), right.data(), 1);
+        for (int i = 0; i < kBlock; ++i)
+            power.push_back((left[i] * left[i] + right[i] * right[i]) / 2);
+    }
+    return power;
+}
+
+// The game's tune rendered without a sound card, as the game's player loads it, through one full
+// pass and on past the point where it starts over.
 class RenderedTune : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string path = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(kTunePath, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
         ASSERT_GT(bytes.size(), 14u);
         division_ = (static_cast<unsigned char>(bytes[12]) << 8) | static_cast<unsigned char>(bytes[13]);
 
-        const QTemporaryDir folder;
-        const std::string soundFont = folder.filePath("gm.sf2").toStdString();
-        const auto system =
-            std::find_if(fluid::gmSoundFonts().begin(), fluid::gmSoundFonts().end(),
-                         [](const std::string& font) { return std::filesystem::exists(font); });
-        ASSERT_NE(system, fluid::gmSoundFonts().end()) << "timgm6mb-soundfont is missing";
-        ASSERT_TRUE(std::filesystem::copy_file(*system, soundFont));
-        const std::unique_ptr<fluid::Tune> tune = fluid::loadTune(path, {soundFont});
-        ASSERT_TRUE(tune);
-        ASSERT_TRUE(std::filesystem::remove(soundFont));
-
-        constexpr int kBlock = 512;
-        std::array<float, kBlock> left{};
-        std::array<float, kBlock> right{};
+        const std::unique_ptr<fluid::Tune> tune = fluid::loadTune(kTunePath, fluid::gmSoundFonts());
+        ASSERT_TRUE(tune) << "timgm6mb-soundfont is missing";
         std::array<fluid_voice_t*, 128> voices{};
         int lastTick = 0;
-        while (startsOver_ == 0 || power_.size() < 2 * startsOver_ + kSampleRate) {
-            ASSERT_LT(power_.size(), std::size_t(600) * kSampleRate) << "the tune never starts over";
-            tune->renderer->render(kBlock, left.data(), right.data(), 1);
-            for (int i = 0; i < kBlock; ++i) {
-                power_.push_back((left[i] * left[i] + right[i] * right[i]) / 2);
-                peak_ = std::max({peak_, std::fabs(left[i]), std::fabs(right[i])});
-            }
+        while (startsOver_ == 0 || power_.size() < startsOver_ + kSampleRate) {
+            ASSERT_LT(power_.size(), std::size_t(300) * kSampleRate) << "the tune never starts over";
+            const std::vector<float> block = renderPower(*tune, 1);
+            power_.insert(power_.end(), block.begin(), block.end());
+            for (const float p : block)
+                peak_ = std::max(peak_, std::sqrt(2 * p));
             const int tick = fluid_player_get_current_tick(tune->player.get());
             if (tick < lastTick && startsOver_ == 0)
                 startsOver_ = power_.size() - kBlock;
@@ -112,17 +115,26 @@ TEST_F(RenderedTune, StartsOverWithoutAGap)
             << (double(at) - double(startsOver_)) / kSampleRate << " s from the seam";
 }
 
-// Every instrument still sounds in the second pass, where the tune chooses them all again: had
-// their samples been dropped and read again then, from the soundfont that is gone, they would be
-// silent.
-TEST_F(RenderedTune, PlaysItsSecondPassAsItsFirstWithoutItsSoundFontFile)
+// Once loaded, the tune never reads its soundfont again: from a copy of the soundfont that is
+// deleted as soon as the tune is loaded, it renders the same, through its first pass and across
+// the point where it chooses its instruments again. (Without its presets pinned, FluidSynth reads
+// the soundfont as the tune chooses them, on the audio thread, and crashes on the missing file.)
+TEST_F(RenderedTune, SoundsTheSameWithItsSoundFontFileGone)
 {
-    const std::size_t window = 2 * kSampleRate;
-    for (std::size_t at = kSampleRate; at + window <= startsOver_; at += window) {
-        const double first = loudness(at, at + window);
-        EXPECT_NEAR(loudness(startsOver_ + at, startsOver_ + at + window), first, first * 0.1)
-            << at / kSampleRate << " s into the pass";
-    }
+    const QTemporaryDir folder;
+    const std::string copy = folder.filePath("gm.sf2").toStdString();
+    const auto system = std::find_if(fluid::gmSoundFonts().begin(), fluid::gmSoundFonts().end(),
+                                     [](const std::string& font) { return std::filesystem::exists(font); });
+    ASSERT_NE(system, fluid::gmSoundFonts().end());
+    ASSERT_TRUE(std::filesystem::copy_file(*system, copy));
+    const std::unique_ptr<fluid::Tune> tune = fluid::loadTune(kTunePath, {copy});
+    ASSERT_TRUE(tune);
+    ASSERT_TRUE(std::filesystem::remove(copy));
+
+    const std::vector<float> power = renderPower(*tune, power_.size() / kBlock);
+    const auto differs = std::mismatch(power.begin(), power.end(), power_.begin());
+    EXPECT_EQ(differs.first, power.end())
+        << "first differs " << double(differs.first - power.begin()) / kSampleRate << " s into the tune";
 }
 
 TEST_F(RenderedTune, SoundsOnSeveralChannelsDrumsAmongThem)
