@@ -9,7 +9,7 @@ namespace zorrimo {
 
 namespace {
 
-// The game's tune lasts 77 s; a pass of ten minutes takes about 0.1 s.
+// The game's tune lasts 77 s; a pass of ten minutes takes a few tenths of a second.
 constexpr long kLongestPass = 600L * fluid::kSampleRate;
 
 // A soundfont with every preset, each a note-on that only writes down its preset.
@@ -34,9 +34,9 @@ public:
 
 private:
     static const char* name(fluid_sfont_t*) { return "every preset"; }
-    static Instrument& instrument(fluid_preset_t* preset)
+    static const Instrument& instrument(fluid_preset_t* preset)
     {
-        return *static_cast<Instrument*>(fluid_preset_get_data(preset));
+        return *static_cast<const Instrument*>(fluid_preset_get_data(preset));
     }
     static fluid_preset_t* presetOf(fluid_sfont_t* sfont, int bank, int program)
     {
