@@ -1,17 +1,21 @@
-// Prints what the background music costs: memory with and without the soundfont, CPU while the
-// tune plays and while it is stopped, and the synth's own render cost.
+// Prints what the background music costs, for bench/music_player.sh and bench/music_outputs.py.
 //
-//   music_player_bench memory TUNE [whole|all-samples]
-//                                             RSS before and after the soundfont is loaded: cut
-//                                             to the tune's instruments as the game loads it, whole
-//                                             with samples on demand, or whole with all samples
-//   music_player_bench play TUNE              the game's player for 10 s playing, 5 s stopped, on the
-//                                             sound server PULSE_SERVER names
-//   music_player_bench render TUNE            one pass of the tune rendered as fast as possible
+//   music_player_bench memory TUNE cut|whole pinned|dynamic|all-samples
+//       the memory the soundfont takes once the tune has played a whole pass: cut to the tune's
+//       instruments or whole; samples loaded as presets are chosen and kept (pinned), loaded and
+//       dropped as presets are chosen (dynamic), or all loaded at once
+//   music_player_bench serve TUNE game|DRIVER [NAME=VALUE...]
+//       plays the tune on the game's player, or on FluidSynth's audio driver DRIVER (pulseaudio,
+//       alsa) with the given FluidSynth settings, made on "play" and deleted on "stop"; reads
+//       "play", "stop" and "quit" from its input, one a line, and answers each with the
+//       microseconds the call held this thread
+//   music_player_bench render TUNE
+//       one pass of the tune rendered as fast as possible
 
 #include "fluid_synth.h"
 #include "fluidsynth_player.h"
 #include "subset_loader.h"
+#include "tune_renderer.h"
 
 #include <sys/resource.h>
 
@@ -19,10 +23,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -30,14 +36,10 @@ namespace {
 using namespace zorrimo;
 using Clock = std::chrono::steady_clock;
 
-long rssKiB()
+std::vector<char> readTune(const std::string& tune)
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
+    std::ifstream in(tune, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 double cpuSeconds()
@@ -48,71 +50,132 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// CPU of the whole process, all threads, over `seconds` of wall time, as a share of one core.
-double cpuShareOver(double seconds)
+// Rss, Pss and Private_Dirty of the whole process, in KiB.
+std::map<std::string, long> memoryNow()
 {
-    const double cpu0 = cpuSeconds();
-    const auto wall0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    return (cpuSeconds() - cpu0) / wall * 100.0;
+    std::map<std::string, long> figures;
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        for (const char* key : {"Rss:", "Pss:", "Private_Dirty:"}) {
+            if (line.rfind(key, 0) == 0)
+                figures[key] = std::stol(line.substr(std::string(key).size()));
+        }
+    }
+    return figures;
 }
 
-std::vector<char> readTune(const std::string& tune)
+// Renders until the player is done; gives the frames rendered.
+long renderPass(fluid_synth_t* synth, fluid_player_t* player)
 {
-    std::ifstream in(tune, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::array<float, 2048> left{};
+    std::array<float, 2048> right{};
+    long frames = 0;
+    for (; fluid_player_get_status(player) == FLUID_PLAYER_PLAYING; frames += long(left.size()))
+        fluid_synth_write_float(synth, int(left.size()), left.data(), 0, 1, right.data(), 0, 1);
+    return frames;
 }
 
-int memory(const std::string& tune, const std::string& how)
+int memory(const std::string& tune, const std::string& font, const std::string& samples)
 {
-    std::printf("RSS at start:                  %6ld KiB\n", rssKiB());
+    const std::vector<char> bytes = readTune(tune);
+    const std::set<Instrument> presets = instrumentsPlayed(bytes);
     fluid::Settings settings = fluid::newTuneSettings();
-    const bool allSamples = how == "all-samples";
-    if (allSamples)
-        fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 0);
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", samples == "all-samples" ? 0 : 1);
     fluid::Synth synth(new_fluid_synth(settings.get()));
     fluid::addSubsetLoader(synth.get(), settings.get());
-    const long beforeSoundFont = rssKiB();
-    std::printf("RSS with the synth:            %6ld KiB\n", beforeSoundFont);
-    const std::set<Instrument> presets =
-        how.empty() ? instrumentsPlayed(readTune(tune)) : std::set<Instrument>{};
-    if (!fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts(), presets)) {
-        std::printf("no soundfont\n");
+    const auto before = memoryNow();
+    if (!fluid::loadSoundFont(synth.get(), fluid::gmSoundFonts(),
+                              font == "cut" ? presets : std::set<Instrument>{}))
         return 1;
+    const int id = fluid_sfont_get_id(fluid_synth_get_sfont(synth.get(), 0));
+    for (const Instrument& preset : presets) {
+        if (samples == "dynamic")
+            fluid_synth_unpin_preset(synth.get(), id, preset.bank, preset.program);
+        else
+            fluid_synth_pin_preset(synth.get(), id, preset.bank, preset.program);
     }
-    const long afterSoundFont = rssKiB();
-    const char* what = allSamples        ? "whole, all samples"
-                       : presets.empty() ? "whole, on demand"
-                                         : "the tune's presets";
-    std::printf("RSS with the soundfont (%s): %6ld KiB, +%ld KiB\n", what, afterSoundFont,
-                afterSoundFont - beforeSoundFont);
+    fluid::Player player(new_fluid_player(synth.get()));
+    fluid_player_add_mem(player.get(), bytes.data(), bytes.size());
+    fluid_player_play(player.get());
+    renderPass(synth.get(), player.get());
+    const auto after = memoryNow();
+    std::printf("soundfont %s, samples %s, after a pass of the tune:", font.c_str(), samples.c_str());
+    for (const auto& [key, value] : after)
+        std::printf(" %s +%ld KiB", key.c_str(), value - before.at(key));
+    std::printf("\n");
     return 0;
 }
 
-int play(const std::string& tune)
-{
-    std::printf("RSS at start:                       %6ld KiB\n", rssKiB());
-    FluidSynthPlayer::Options options;
-    options.audioDrivers = {};
-    FluidSynthPlayer player(options);
-    player.setFileName(tune);
-    std::printf("RSS with the tune set (synth, soundfont): %6ld KiB\n", rssKiB());
-    player.play();
-    // The stream opens in the background; without a server the player has nothing to play.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (player.playState() != MediaPlayer::kPlaying) {
-        std::printf("the tune does not play: no sound server\n");
-        return 1;
+// The tune on one of FluidSynth's own audio drivers, through the tune's renderer as in the game.
+class DriverPlayer {
+public:
+    DriverPlayer(const std::string& tune, const std::string& driver,
+                 const std::vector<std::string>& assignments)
+        : tune_(fluid::loadTune(tune, fluid::gmSoundFonts()))
+    {
+        fluid_settings_t* settings = tune_->settings.get();
+        fluid_settings_setstr(settings, "audio.driver", driver.c_str());
+        for (const std::string& assignment : assignments) {
+            const std::string name = assignment.substr(0, assignment.find('='));
+            const std::string value = assignment.substr(assignment.find('=') + 1);
+            const bool done = fluid_settings_get_type(settings, name.c_str()) == FLUID_INT_TYPE
+                                  ? fluid_settings_setint(settings, name.c_str(), std::stoi(value))
+                                  : fluid_settings_setstr(settings, name.c_str(), value.c_str());
+            if (done != FLUID_OK)
+                std::fprintf(stderr, "setting %s refused\n", assignment.c_str());
+        }
     }
-    const double playing = cpuShareOver(10.0);
-    std::printf("RSS after 10 s of the tune:         %6ld KiB\n", rssKiB());
-    std::printf("CPU while playing (10 s):           %6.2f %% of one core\n", playing);
-    player.stop();
-    // The stream is paused once the fade has been played.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::printf("CPU while stopped (5 s):            %6.2f %% of one core\n", cpuShareOver(5.0));
+
+    void play()
+    {
+        driver_.reset(new_fluid_audio_driver2(tune_->settings.get(), &render, tune_->renderer.get()));
+        if (!driver_)
+            std::fprintf(stderr, "no audio driver\n");
+    }
+    void stop() { driver_.reset(); }
+
+private:
+    static int render(void* renderer, int frames, int, float*[], int, float* out[])
+    {
+        static_cast<fluid::TuneRenderer*>(renderer)->render(std::size_t(frames), out[0], out[1], 1);
+        return FLUID_OK;
+    }
+
+    std::unique_ptr<fluid::Tune> tune_;
+    fluid::AudioDriver driver_;
+};
+
+// Answers "ready" with the microseconds the tune took to load on this thread, then follows the commands.
+template <typename Player> int followCommands(Player& player, std::chrono::microseconds loaded)
+{
+    std::printf("ready %lld\n", static_cast<long long>(loaded.count()));
+    std::fflush(stdout);
+    for (std::string command; std::getline(std::cin, command) && command != "quit";) {
+        const auto start = Clock::now();
+        if (command == "play")
+            player.play();
+        else if (command == "stop")
+            player.stop();
+        const auto held = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        std::printf("%s %lld\n", command.c_str(), static_cast<long long>(held.count()));
+        std::fflush(stdout);
+    }
     return 0;
+}
+
+int serve(const std::string& tune, const std::string& output, const std::vector<std::string>& assignments)
+{
+    const auto start = Clock::now();
+    const auto loaded = [&] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    };
+    if (output == "game") {
+        FluidSynthPlayer player;
+        player.setFileName(tune);
+        return followCommands(player, loaded());
+    }
+    DriverPlayer player(tune, output, assignments);
+    return followCommands(player, loaded());
 }
 
 int render(const std::string& tune)
@@ -125,18 +188,9 @@ int render(const std::string& tune)
     fluid::Player player(new_fluid_player(synth.get()));
     fluid_player_add_mem(player.get(), bytes.data(), bytes.size());
     fluid_player_play(player.get());
-
-    constexpr int kPeriod = 2048;
-    std::array<float, kPeriod> left{};
-    std::array<float, kPeriod> right{};
-    long frames = 0;
     const double cpu0 = cpuSeconds();
-    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
-        fluid_synth_write_float(synth.get(), kPeriod, left.data(), 0, 1, right.data(), 0, 1);
-        frames += kPeriod;
-    }
+    const double audio = double(renderPass(synth.get(), player.get())) / fluid::kSampleRate;
     const double cpu = cpuSeconds() - cpu0;
-    const double audio = double(frames) / 44100.0;
     std::printf("rendered %.1f s of audio in %.2f s of CPU: %.2f %% of one core while it plays\n", audio, cpu,
                 cpu / audio * 100.0);
     return 0;
@@ -146,13 +200,16 @@ int render(const std::string& tune)
 
 int main(int argc, char** argv)
 {
-    const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "memory" && argc > 2)
-        return memory(argv[2], argc > 3 ? argv[3] : "");
-    if (mode == "play" && argc > 2)
-        return play(argv[2]);
-    if (mode == "render" && argc > 2)
-        return render(argv[2]);
-    std::fprintf(stderr, "usage: %s memory TUNE [whole|all-samples] | play TUNE | render TUNE\n", argv[0]);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 4 && args[0] == "memory")
+        return memory(args[1], args[2], args[3]);
+    if (args.size() >= 3 && args[0] == "serve")
+        return serve(args[1], args[2], {args.begin() + 3, args.end()});
+    if (args.size() == 2 && args[0] == "render")
+        return render(args[1]);
+    std::fprintf(stderr,
+                 "usage: %s memory TUNE cut|whole pinned|dynamic|all-samples | serve TUNE game|DRIVER "
+                 "[NAME=VALUE...] | render TUNE\n",
+                 argv[0]);
     return 2;
 }

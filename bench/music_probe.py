@@ -10,7 +10,7 @@ Prints, for the whole game process (all its threads):
     and over a window from 3 s after "Muziek aan / uit" with the music off, with each thread's share;
   - the time from "Muziek aan / uit" until silence, and until the tune is heard again, in ROUNDS
     rounds, as heard on the sink's monitor (parec);
-  - the peak memory with the music on;
+  - the memory with the music on: its peak, proportional share and private dirty pages;
   - the sound server's own CPU and wake-ups (all its processes) with the music on and off, measured
     with no recorder attached: a recorder on the monitor keeps the server's graph running by itself;
   - how long the stream stays on the server after "Stoppen".
@@ -26,49 +26,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from atspi_tree import press  # noqa: E402
+from process_usage import Usage, memory  # noqa: E402
 from player import GAME_TITLE, START_TIMEOUT, Game  # noqa: E402
 from sound_server import RATE, SERVER_NAME, Recording, SoundServer  # noqa: E402
 
 SILENT = 0.001  # RMS of a 10 ms window: -60 dBFS
 HEARD = 0.003  # the tune's quietest moments stay above 0.002 over 100 ms
 MUSIC_OFF_SETTLES = 3.0
-
-
-class Usage:
-    """CPU time and wake-ups of every thread of a process."""
-
-    def __init__(self, pid):
-        self.pid = pid
-        self.when = time.monotonic()
-        self.threads = {}
-        task_dir = f"/proc/{pid}/task"
-        for tid in os.listdir(task_dir):
-            try:
-                with open(f"{task_dir}/{tid}/comm") as comm, open(f"{task_dir}/{tid}/schedstat") as stat, \
-                        open(f"{task_dir}/{tid}/status") as status:
-                    name = comm.read().strip()
-                    cpu_ns = int(stat.read().split()[0])
-                    wakeups = next(int(line.split()[1]) for line in status
-                                   if line.startswith("voluntary_ctxt_switches:"))
-            except (FileNotFoundError, ProcessLookupError):
-                continue  # a thread that ended just now
-            self.threads[tid] = (name, cpu_ns, wakeups)
-
-    def since(self, before):
-        """CPU in % of one core, wake-ups a second, and each thread's (name, cpu %, wake-ups a
-        second); threads that ended in between are left out."""
-        seconds = self.when - before.when
-        shares = []
-        for tid, (name, cpu_ns, wakeups) in self.threads.items():
-            _, cpu0, wakeups0 = before.threads.get(tid, (name, 0, 0))
-            shares.append((name, (cpu_ns - cpu0) / 1e9 / seconds * 100, (wakeups - wakeups0) / seconds))
-        return sum(s[1] for s in shares), sum(s[2] for s in shares), shares
-
-
-def memory(pid):
-    with open(f"/proc/{pid}/status") as status:
-        fields = dict(line.split(":", 1) for line in status)
-    return {key: int(fields[key].split()[0]) / 1024 for key in ("VmHWM", "VmRSS")}
 
 
 def measure(pid, seconds, what):
@@ -150,7 +114,8 @@ def main():
         print(f"\"Muziek aan / uit\" until silence: {spread(silences)}")
         print(f"\"Muziek aan / uit\" until the tune: {spread(sounds)}")
         print("   (from just before the menu item is pressed until the sound reaches a recording of the sink's monitor)")
-        print(f"peak memory (VmHWM) with the music on: {peak['VmHWM']:.1f} MB")
+        print(f"memory with the music on: peak (VmHWM) {peak['VmHWM']:.1f} MB, Pss {peak['Pss']:.1f} MB, "
+              f"private dirty {peak['Private_Dirty']:.1f} MB")
 
         # The server's own cost, with no recorder on the monitor; the music is on here.
         recording.close()
@@ -169,7 +134,8 @@ def main():
               f"{(time.monotonic() - pressed) * 1000:.0f} ms after the press")
         print(f"SUMMARY cpu_on={cpu_on:.2f} wakeups_on={wakeups_on:.1f} cpu_off={cpu_off:.2f} "
               f"wakeups_off={wakeups_off:.1f} silence_ms={statistics.median(silences):.0f} "
-              f"sound_ms={statistics.median(sounds):.0f} vmhwm_mb={peak['VmHWM']:.1f} "
+              f"sound_ms={statistics.median(sounds):.0f} vmhwm_mb={peak['VmHWM']:.1f} pss_mb={peak['Pss']:.1f} "
+              f"private_dirty_mb={peak['Private_Dirty']:.1f} "
               f"server_cpu_on={server_on:.2f} server_wakeups_on={server_wakeups_on:.1f} "
               f"server_cpu_off={server_off:.2f} server_wakeups_off={server_wakeups_off:.1f}")
     finally:

@@ -4,7 +4,8 @@
 
 #include <alsa/asoundlib.h>
 
-#include <array>
+#include <filesystem>
+#include <fstream>
 
 namespace zorrimo::fluid {
 
@@ -12,17 +13,17 @@ namespace {
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-void quietSoundLibraries()
+// The whole file, or nothing when it is missing, not a plain file or cannot be read.
+std::vector<char> readFile(const std::string& path)
 {
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
-    snd_lib_error_set_handler(&ignoreAlsaError);
-}
-
-Settings newQuietSettings()
-{
-    quietSoundLibraries();
-    return Settings(new_fluid_settings());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
+    std::vector<char> bytes(std::filesystem::file_size(path, error));
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return {};
+    return bytes;
 }
 
 } // namespace
@@ -39,6 +40,14 @@ const std::vector<std::string>& gmSoundFonts()
     return paths;
 }
 
+Settings newQuietSettings()
+{
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+    snd_lib_error_set_handler(&ignoreAlsaError);
+    return Settings(new_fluid_settings());
+}
+
 Settings newTuneSettings()
 {
     Settings settings = newQuietSettings();
@@ -52,9 +61,8 @@ Settings newTuneSettings()
     fluid_settings_setint(s, "synth.polyphony", 64);
     fluid_settings_setnum(s, "synth.gain", 0.8);
     fluid_settings_setint(s, "player.reset-synth", 0);
-    // For FluidSynth's own audio drivers, where there is no sound server: 2048 frames is 46 ms at
-    // 44.1 kHz, about 20 wake-ups a second instead of 700, and a stop is still heard within a tenth
-    // of a second.
+    // For FluidSynth's own audio drivers, where there is no sound server: periods of 46 ms, about
+    // 20 wake-ups a second instead of 700; deleting the driver at a stop waits for one of them.
     fluid_settings_setint(s, "audio.period-size", 2048);
     fluid_settings_setint(s, "audio.periods", 2);
     return settings;
@@ -66,11 +74,14 @@ bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candida
     for (const std::string& path : candidates) {
         if (!fluid_is_soundfont(path.c_str()))
             continue;
-        if (!presets.empty() &&
-            fluid_synth_sfload(synth, subsetName(path, presets).c_str(), 1) != FLUID_FAILED)
-            return true;
-        if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
-            return true;
+        int id = fluid_synth_sfload(synth, subsetName(path, presets).c_str(), 1);
+        if (id == FLUID_FAILED)
+            id = fluid_synth_sfload(synth, path.c_str(), 1);
+        if (id == FLUID_FAILED)
+            continue;
+        for (const Instrument& preset : presets)
+            fluid_synth_pin_preset(synth, id, preset.bank, preset.program);
+        return true;
     }
     return false;
 }
@@ -78,11 +89,12 @@ bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candida
 Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts,
                    const std::vector<char>& tune)
 {
-    Synth synth(new_fluid_synth(settings));
+    const std::set<Instrument> presets = instrumentsPlayed(tune);
+    Synth synth(presets.empty() ? nullptr : new_fluid_synth(settings));
     if (!synth)
         return nullptr;
     addSubsetLoader(synth.get(), settings);
-    if (!loadSoundFont(synth.get(), soundFonts, instrumentsPlayed(tune)))
+    if (!loadSoundFont(synth.get(), soundFonts, presets))
         return nullptr;
     // Linear instead of fourth-order interpolation takes a fifth off the synth's work; on this tune
     // the two renderings differ by a signal 39 dB below the music, in the highest frequencies.
@@ -90,31 +102,25 @@ Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& s
     return synth;
 }
 
-bool isPlayableMidi(const std::vector<char>& tune)
+std::unique_ptr<Tune> loadTune(const std::string& path, const std::vector<std::string>& soundFonts)
 {
-    // A bare synth without soundfont or effects: the probe only needs the player to load the file.
-    Settings settings = newQuietSettings();
-    if (!settings)
-        return false;
-    fluid_settings_setint(settings.get(), "synth.polyphony", 1);
-    fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
-    fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
-    Synth synth(new_fluid_synth(settings.get()));
-    if (!synth)
-        return false;
-    Player player(new_fluid_player(synth.get()));
-    if (!player || fluid_player_add_mem(player.get(), tune.data(), tune.size()) != FLUID_OK)
-        return false;
-    fluid_player_play(player.get());
-
-    // The player loads its file in the first block that the synth renders. An unreadable file, or
-    // one whose tracks all end at once, leaves it done.
-    std::array<float, 64> left{};
-    std::array<float, 64> right{};
-    fluid_synth_write_float(synth.get(), static_cast<int>(left.size()), left.data(), 0, 1, right.data(), 0,
-                            1);
-    return fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
-           fluid_player_get_total_ticks(player.get()) > 0;
+    auto tune = std::make_unique<Tune>();
+    const std::vector<char> midi = readFile(path);
+    tune->settings = newTuneSettings();
+    if (!tune->settings)
+        return nullptr;
+    tune->synth = newTuneSynth(tune->settings.get(), soundFonts, midi);
+    if (!tune->synth)
+        return nullptr;
+    // A FluidSynth player keeps its own copy of the bytes and reads them again at every loop, never
+    // the disk.
+    tune->player.reset(new_fluid_player(tune->synth.get()));
+    if (!tune->player || fluid_player_add_mem(tune->player.get(), midi.data(), midi.size()) != FLUID_OK)
+        return nullptr;
+    fluid_player_set_loop(tune->player.get(), -1);
+    fluid_player_play(tune->player.get());
+    tune->renderer = std::make_unique<TuneRenderer>(tune->synth.get(), tune->player.get());
+    return tune;
 }
 
 } // namespace zorrimo::fluid

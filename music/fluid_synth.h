@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi_instruments.h"
+#include "tune_renderer.h"
 
 #include <fluidsynth.h>
 
@@ -31,26 +32,36 @@ constexpr int kSampleRate = 44100;
 // none by itself.
 const std::vector<std::string>& gmSoundFonts();
 
-// Settings for the background tune. Only the samples of the instruments in use are loaded; a long
-// audio period keeps the running tune cheap; reverb but no chorus; the synth is not reset where the
-// tune starts over, so the loop has no seam. Before anything else it silences FluidSynth's and
-// ALSA's messages: a machine without sound is normal for this game, not something to print.
+// Settings with FluidSynth's and ALSA's messages silenced first: a machine without sound is normal
+// for this game, not something to print.
+Settings newQuietSettings();
+
+// Settings for the background tune: samples loaded preset by preset (see loadSoundFont); reverb but
+// no chorus; the synth is not reset where the tune starts over, so the loop has no seam.
 Settings newTuneSettings();
 
 // Loads the first of the soundfonts that FluidSynth accepts, cut down to `presets` (see
-// SoundFontSubset); the whole soundfont when it cannot be cut or `presets` is empty. False when
-// none loads. The synth needs the subset loader (addSubsetLoader) for the cut.
+// SoundFontSubset), the whole soundfont where it cannot be cut; then pins `presets`: their samples
+// are read now, on the caller's thread, and kept, so that the audio thread never reads the disk
+// when the tune chooses them again. False when none loads.
 bool loadSoundFont(fluid_synth_t* synth, const std::vector<std::string>& candidates,
                    const std::set<Instrument>& presets);
 
-// The synth for a tune, with just the instruments it plays from the first of the soundfonts that
-// loads; null when none does.
+// A synth with just the instruments `tune` plays; null when it plays none or no soundfont loads.
 Synth newTuneSynth(fluid_settings_t* settings, const std::vector<std::string>& soundFonts,
                    const std::vector<char>& tune);
 
-// Whether FluidSynth reads these bytes as a MIDI file with something to play. A looping FluidSynth
-// player that is given an unreadable or empty file retries it for ever on its audio thread, so a
-// tune is checked with this before a player gets it.
-bool isPlayableMidi(const std::vector<char>& tune);
+// A tune ready to play: its synth, and FluidSynth's player on it, looping the tune and started, so
+// it plays from the synth's first frame. Every frame is rendered through `renderer`.
+struct Tune {
+    Settings settings;
+    Synth synth;
+    Player player;
+    std::unique_ptr<TuneRenderer> renderer;
+};
+
+// The MIDI file at `path` as a tune; null when it is missing or unreadable, plays no note, or no
+// soundfont loads.
+std::unique_ptr<Tune> loadTune(const std::string& path, const std::vector<std::string>& soundFonts);
 
 } // namespace zorrimo::fluid

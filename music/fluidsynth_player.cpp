@@ -1,171 +1,301 @@
 #include "fluidsynth_player.h"
 
-#include "stereo_audio.h"
+#include <pulse/pulseaudio.h>
 
-#include <filesystem>
-#include <fstream>
-#include <utility>
+#include <algorithm>
+#include <cstdint>
 
 namespace zorrimo {
 
 namespace {
 
-// The whole file, or nothing when it is missing, not a plain file or cannot be read.
-std::vector<char> readFile(const std::string& path)
+constexpr std::size_t kChannels = 2;
+constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
+// Half a second of music on the server, which asks for 150 ms of it at a time: about seven
+// requests a second. It counts as the stream's whole latency, so the server keeps its sound card's
+// share of it moderate rather than as low as it can.
+constexpr std::uint32_t kBufferBytes = fluid::kSampleRate / 2 * kFrameBytes;
+constexpr std::uint32_t kRequestBytes = fluid::kSampleRate * 15 / 100 * kFrameBytes;
+
+void unref(pa_operation* operation)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return {};
-    std::vector<char> bytes(std::filesystem::file_size(path, error));
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return {};
-    return bytes;
+    if (operation)
+        pa_operation_unref(operation);
 }
 
 } // namespace
 
+// The loop's lock, where there is a loop: without one no other thread touches the output.
+class FluidSynthPlayer::Lock {
+public:
+    explicit Lock(pa_threaded_mainloop* loop) : loop_(loop)
+    {
+        if (loop_)
+            pa_threaded_mainloop_lock(loop_);
+    }
+    ~Lock()
+    {
+        if (loop_)
+            pa_threaded_mainloop_unlock(loop_);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    pa_threaded_mainloop* loop_;
+};
+
 FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
 
-FluidSynthPlayer::FluidSynthPlayer(Options options)
-    : options_(std::move(options)), settings_(fluid::newTuneSettings())
-{
-    if (!settings_)
-        return;
-    if (!options_.alsaDevice.empty())
-        fluid_settings_setstr(settings_.get(), "audio.alsa.device", options_.alsaDevice.c_str());
-    if (!options_.audioFile.empty()) {
-        fluid_settings_setstr(settings_.get(), "audio.file.name", options_.audioFile.c_str());
-        fluid_settings_setstr(settings_.get(), "audio.file.type", "raw");
-    }
-}
+FluidSynthPlayer::FluidSynthPlayer(Options options) : options_(std::move(options)) {}
 
-FluidSynthPlayer::~FluidSynthPlayer()
+FluidSynthPlayer::~FluidSynthPlayer() { close(); }
+
+void FluidSynthPlayer::close()
 {
-    // The outputs first, as they render from the synth; the stream's thread ends with the stream,
-    // before the state it uses (the mutex, the output, the playing flag) is taken apart. Then the
-    // renderer and the player, which drive the synth, the synth, and the settings both were made
-    // with.
-    server_.reset();
+    // The outputs first, as they render from the tune: the stream's thread ends, and with the
+    // connection the stream leaves the server at once; the audio driver's thread ends with it.
+    if (loop_) {
+        pa_threaded_mainloop_stop(loop_);
+        if (stream_) {
+            pa_stream_set_state_callback(stream_, nullptr, nullptr);
+            pa_stream_set_write_callback(stream_, nullptr, nullptr);
+            pa_stream_unref(stream_);
+        }
+        if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr);
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+        }
+        pa_threaded_mainloop_free(loop_);
+    }
+    loop_ = nullptr;
+    context_ = nullptr;
+    stream_ = nullptr;
     driver_.reset();
-    renderer_.reset();
-    player_.reset();
-    synth_.reset();
-    settings_.reset();
+    tune_.reset();
+    output_ = Output::None;
+    playing_ = false;
 }
 
 void FluidSynthPlayer::setFileName(const std::string& path)
 {
-    server_.reset();
-    driver_.reset();
-    output_ = Output::None;
-    playing_ = false;
-    renderer_.reset();
-    player_.reset();
-    synth_.reset();
-    if (!settings_)
+    close();
+    tune_ = fluid::loadTune(path, options_.soundFonts);
+    if (!tune_)
         return;
-    const std::vector<char> tune = readFile(path);
-    if (!fluid::isPlayableMidi(tune))
-        return;
-    // Every tune gets a synth of its own, set up with just the instruments it plays.
-    synth_ = fluid::newTuneSynth(settings_.get(), options_.soundFonts, tune);
-    if (!synth_)
-        return;
-    // A FluidSynth player only ever appends to its playlist, so every tune gets a new one. It keeps
-    // its own copy of the bytes and reads them again at every loop, never the disk.
-    player_.reset(new_fluid_player(synth_.get()));
-    if (!player_ || fluid_player_add_mem(player_.get(), tune.data(), tune.size()) != FLUID_OK) {
-        player_.reset();
-        return;
-    }
-    fluid_player_set_loop(player_.get(), -1);
-    renderer_ = std::make_unique<fluid::TuneRenderer>(synth_.get(), player_.get(), mutex_);
-    if (!options_.soundServer) {
-        openAudioDriver();
-        return;
-    }
-    output_ = Output::SoundServer;
-    server_ = std::make_unique<PulseOutput>(
-        fluid::kSampleRate,
-        [this](std::span<float> samples) {
-            renderer_->render(samples.size() / audio::kChannels, samples.data(), samples.data() + 1,
-                              audio::kChannels);
-        },
-        [this] { openAudioDriver(); }, options_.serverAddress);
+    if (options_.soundServer)
+        connect();
+    else
+        useAudioDriver();
 }
 
 void FluidSynthPlayer::play()
 {
-    const std::lock_guard lock(mutex_);
-    if (output_ == Output::None)
-        return;
-    fluid_player_play(player_.get());
-    if (output_ == Output::SoundServer) {
-        playing_ = true;
-        server_->setPlaying(true);
-    }
+    const Lock lock(loop_);
+    playing_ = true;
+    follow();
 }
 
 void FluidSynthPlayer::stop()
 {
-    const std::lock_guard lock(mutex_);
-    if (output_ == Output::SoundServer) {
-        playing_ = false;
-        server_->setPlaying(false);
-    } else if (output_ == Output::AudioDriver) {
-        // FluidSynth silences the sounding notes and keeps the position for the next play.
-        fluid_player_stop(player_.get());
-    }
+    const Lock lock(loop_);
+    playing_ = false;
+    follow();
 }
 
 int FluidSynthPlayer::playState() const
 {
-    const std::lock_guard lock(mutex_);
-    switch (output_) {
-    case Output::SoundServer:
-        if (server_->status() == PulseOutput::Status::Lost)
-            return kUnavailable;
-        return playing_ ? kPlaying : kStopped;
-    case Output::AudioDriver:
-        // FluidSynth reports "done" after a stop; ready, stopping and done are all silent.
-        return fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
-    case Output::None:
+    const Lock lock(loop_);
+    if (output_ == Output::None || output_ == Output::Lost)
+        return kUnavailable;
+    return playing_ ? kPlaying : kStopped;
+}
+
+void FluidSynthPlayer::follow()
+{
+    if (output_ == Output::Stream) {
+        unref(pa_stream_cork(stream_, playing_ ? 0 : 1, nullptr, nullptr));
+        // The server asked for sound while the tune was stopped: the stream's thread renders it.
+        if (playing_)
+            pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &FluidSynthPlayer::onPlay, this);
+        else
+            unref(pa_stream_flush(stream_, nullptr, nullptr));
+    } else if (output_ == Output::AudioDriver) {
+        if (!playing_)
+            driver_.reset();
+        else if (!driver_ && !(driver_ = newAudioDriver()))
+            output_ = Output::None; // the sound card has gone
+    }
+}
+
+void FluidSynthPlayer::connect()
+{
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_) {
+        useAudioDriver();
+        return;
+    }
+    output_ = Output::Connecting;
+    // Finding the server may take a while: that happens on the stream's thread.
+    pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &FluidSynthPlayer::onLoopStarted, this);
+    if (pa_threaded_mainloop_start(loop_) < 0)
+        useAudioDriver();
+}
+
+void FluidSynthPlayer::onLoopStarted(pa_mainloop_api* api, void* self)
+{
+    auto& player = *static_cast<FluidSynthPlayer*>(self);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorrimo");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "zorrimo");
+    player.context_ = pa_context_new_with_proplist(api, "Zorrimo", properties);
+    pa_proplist_free(properties);
+    if (!player.context_) {
+        player.serverGone();
+        return;
+    }
+    pa_context_set_state_callback(player.context_, &FluidSynthPlayer::onContextState, self);
+    // A game starts no sound server of its own; without one it turns to the sound card.
+    const std::string& server = *player.options_.soundServer;
+    if (pa_context_connect(player.context_, server.empty() ? nullptr : server.c_str(), PA_CONTEXT_NOAUTOSPAWN,
+                           nullptr) < 0)
+        player.serverGone();
+}
+
+void FluidSynthPlayer::onContextState(pa_context* context, void* self)
+{
+    auto& player = *static_cast<FluidSynthPlayer*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        player.openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        player.serverGone();
+        break;
+    default:
         break;
     }
-    return kUnavailable;
+}
+
+void FluidSynthPlayer::openStream()
+{
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, fluid::kSampleRate, kChannels};
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    stream_ = pa_stream_new_with_proplist(context_, "Achtergrondmuziek", &spec, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!stream_) {
+        serverGone();
+        return;
+    }
+    pa_stream_set_state_callback(stream_, &FluidSynthPlayer::onStreamState, this);
+    pa_stream_set_write_callback(stream_, &FluidSynthPlayer::onWritable, this);
+    const pa_buffer_attr attributes{.maxlength = std::uint32_t(-1),
+                                    .tlength = kBufferBytes,
+                                    .prebuf = std::uint32_t(-1),
+                                    .minreq = kRequestBytes,
+                                    .fragsize = std::uint32_t(-1)};
+    if (pa_stream_connect_playback(stream_, nullptr, &attributes,
+                                   pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
+                                   nullptr, nullptr) < 0)
+        serverGone();
+}
+
+void FluidSynthPlayer::onStreamState(pa_stream* stream, void* self)
+{
+    auto& player = *static_cast<FluidSynthPlayer*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        player.output_ = Output::Stream;
+        player.follow();
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        player.serverGone();
+        break;
+    default:
+        break;
+    }
+}
+
+void FluidSynthPlayer::onPlay(pa_mainloop_api*, void* self)
+{
+    auto& player = *static_cast<FluidSynthPlayer*>(self);
+    player.writeSound(pa_stream_writable_size(player.stream_));
+}
+
+void FluidSynthPlayer::onWritable(pa_stream*, std::size_t bytes, void* self)
+{
+    static_cast<FluidSynthPlayer*>(self)->writeSound(bytes);
+}
+
+// The synth renders straight into the server's shared memory, while the tune plays.
+void FluidSynthPlayer::writeSound(std::size_t bytes)
+{
+    if (output_ != Output::Stream || !playing_)
+        return;
+    while (bytes != std::size_t(-1) && bytes >= kFrameBytes) {
+        void* data = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
+            return;
+        const std::size_t frames = std::min(size, bytes) / kFrameBytes;
+        if (frames == 0) {
+            pa_stream_cancel_write(stream_);
+            return;
+        }
+        auto* samples = static_cast<float*>(data);
+        tune_->renderer->render(frames, samples, samples + 1, kChannels);
+        if (pa_stream_write(stream_, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        bytes -= frames * kFrameBytes;
+    }
+}
+
+// A server that never opened the stream sends the tune to the sound card; one that goes away
+// after leaves the player with nothing to play.
+void FluidSynthPlayer::serverGone()
+{
+    if (output_ == Output::Connecting)
+        useAudioDriver();
+    else if (output_ == Output::Stream)
+        output_ = Output::Lost;
+}
+
+void FluidSynthPlayer::useAudioDriver()
+{
+    // Opened once to learn whether there is a sound card, and closed again while stopped.
+    driver_ = newAudioDriver();
+    output_ = driver_ ? Output::AudioDriver : Output::None;
+    follow();
+}
+
+fluid::AudioDriver FluidSynthPlayer::newAudioDriver()
+{
+    for (const auto& [name, value] : options_.driverSettings)
+        fluid_settings_setstr(tune_->settings.get(), name.c_str(), value.c_str());
+    for (const std::string& name : options_.audioDrivers) {
+        fluid_settings_setstr(tune_->settings.get(), "audio.driver", name.c_str());
+        // FluidSynth's file driver, which the tests record with, takes no callback: it renders the
+        // synth itself.
+        fluid::AudioDriver driver(name == "file"
+                                      ? new_fluid_audio_driver(tune_->settings.get(), tune_->synth.get())
+                                      : new_fluid_audio_driver2(tune_->settings.get(), &renderPeriod, this));
+        if (driver)
+            return driver;
+    }
+    return nullptr;
 }
 
 int FluidSynthPlayer::renderPeriod(void* self, int frames, int, float*[], int outputs, float* outputBuffers[])
 {
     if (outputs < 2)
         return FLUID_FAILED;
-    static_cast<FluidSynthPlayer*>(self)->renderer_->render(std::size_t(frames), outputBuffers[0],
-                                                            outputBuffers[1], 1);
+    static_cast<FluidSynthPlayer*>(self)->tune_->renderer->render(std::size_t(frames), outputBuffers[0],
+                                                                  outputBuffers[1], 1);
     return FLUID_OK;
-}
-
-void FluidSynthPlayer::openAudioDriver()
-{
-    {
-        // An audio driver plays as FluidSynth's player says, and that may have been left playing
-        // while the stream was stopped.
-        const std::lock_guard lock(mutex_);
-        if (!playing_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING)
-            fluid_player_stop(player_.get());
-        output_ = Output::AudioDriver;
-    }
-    for (const std::string& name : options_.audioDrivers) {
-        fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        // FluidSynth's file driver, which the tests record with, takes no callback: it renders the
-        // synth itself.
-        driver_.reset(name == "file" ? new_fluid_audio_driver(settings_.get(), synth_.get())
-                                     : new_fluid_audio_driver2(settings_.get(), &renderPeriod, this));
-        if (driver_)
-            return;
-    }
-    const std::lock_guard lock(mutex_);
-    output_ = Output::None;
 }
 
 } // namespace zorrimo

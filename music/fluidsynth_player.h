@@ -2,43 +2,44 @@
 
 #include "fluid_synth.h"
 #include "media_player.h"
-#include "pulse_output.h"
-#include "tune_renderer.h"
 
 #include <memory>
-#include <mutex>
-#include <span>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct pa_context;
+struct pa_mainloop_api;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace zorrimo {
 
-// The game's media player: FluidSynth with a General MIDI soundfont, of which it sets up only the
-// instruments the tune plays, playing its tune in a loop. The sound goes to the desktop's sound
-// server as a stream of its own (see PulseOutput); where no server takes the stream, to the first
-// of FluidSynth's audio drivers that opens.
+// The game's media player: FluidSynth playing its tune in a loop (fluid_synth.h), sent to the
+// desktop's sound server as a stream of its own, or, where no server takes the stream, to one of
+// FluidSynth's audio drivers. docs/music.md gives the figures that chose this.
 //
-// Play states: kPlaying while the tune plays; kStopped when a tune is ready and silent (after
-// setFileName, or stopped; play resumes where it stopped). Both hold from setFileName on, while
-// the stream is still being opened. kUnavailable when there is nothing it can play: no soundfont,
-// no tune yet, a missing or unreadable tune, neither a sound server nor an audio device, or a sound
-// server that went away. Play and stop then do nothing, so WisselMuziek leaves the player alone and
-// the game goes on in silence.
+// The stream keeps half a second of sound on the server, which asks for it a few times a second,
+// and the synth renders only then. A stop corks the stream and drops what it holds: silent at once,
+// it asks for nothing until the next play, which goes on where the synth stopped. An audio driver
+// is made at every play and deleted at every stop, so the music off costs nothing there either.
+//
+// Play states: kPlaying and kStopped from setFileName on, also while the stream is still being
+// opened; kUnavailable when there is nothing it can play: no soundfont, no tune yet, a missing or
+// unreadable tune, neither a sound server nor an audio device, or a sound server that went away.
+// Play and stop then do nothing, so WisselMuziek leaves the player alone and the game plays on.
 class FluidSynthPlayer final : public MediaPlayer {
 public:
     struct Options {
         std::vector<std::string> soundFonts = fluid::gmSoundFonts();
-        // Whether to try the sound server first, and its address as libpulse takes it
-        // ("unix:/path"); empty for the desktop's own server.
-        bool soundServer = true;
-        std::string serverAddress;
-        // FluidSynth audio drivers, tried in turn where no sound server takes the stream. JACK is
-        // left out because it may start a sound server of its own.
+        // The sound server's address as libpulse takes it ("unix:/path"), empty for the desktop's
+        // own; none to go to an audio driver at once.
+        std::optional<std::string> soundServer = std::string();
+        // FluidSynth audio drivers, tried in turn where no sound server takes the stream, and their
+        // settings. JACK is left out because it may start a sound server of its own.
         std::vector<std::string> audioDrivers = {"alsa"};
-        // The ALSA device of the "alsa" driver; empty for ALSA's default.
-        std::string alsaDevice;
-        // Where the "file" driver writes raw 16-bit stereo audio, in real time.
-        std::string audioFile;
+        std::vector<std::pair<std::string, std::string>> driverSettings;
     };
 
     FluidSynthPlayer();
@@ -54,31 +55,39 @@ public:
     int playState() const override;
 
 private:
-    enum class Output { None, SoundServer, AudioDriver };
+    enum class Output { None, Connecting, Stream, AudioDriver, Lost };
+    class Lock;
 
-    // FluidSynth's audio drivers call this for every period: the synth renders through the tune's
-    // renderer, as it does for the sound server.
+    void close();
+    // Brings the output to what the game last asked for.
+    void follow();
+
+    // The sound server. Its callbacks run on the stream's thread, holding the loop's lock, as the
+    // game's thread does wherever it touches the output.
+    void connect();
+    static void onLoopStarted(pa_mainloop_api* api, void* self);
+    static void onContextState(pa_context* context, void* self);
+    void openStream();
+    static void onStreamState(pa_stream* stream, void* self);
+    static void onPlay(pa_mainloop_api* api, void* self);
+    static void onWritable(pa_stream* stream, std::size_t bytes, void* self);
+    void writeSound(std::size_t bytes);
+    void serverGone();
+
+    // Where no server takes the stream.
+    void useAudioDriver();
+    fluid::AudioDriver newAudioDriver();
     static int renderPeriod(void* self, int frames, int effects, float* effectBuffers[], int outputs,
                             float* outputBuffers[]);
-    // Called where the sound server refuses the stream: on the stream's thread, or on the game's
-    // thread inside setFileName when the stream cannot even start.
-    void openAudioDriver();
 
     Options options_;
-    // The output may change on the stream's thread while the game plays or stops the tune.
-    mutable std::mutex mutex_;
+    std::unique_ptr<fluid::Tune> tune_;
     Output output_ = Output::None;
-    // Whether the tune plays on the sound server. FluidSynth's player is never stopped there: the
-    // stream stops asking for sound and the synth waits where it is, mid-note, until it goes on.
     bool playing_ = false;
-
-    // Made in this order; the destructor ends them the other way round.
-    fluid::Settings settings_;
-    fluid::Synth synth_;
-    fluid::Player player_;
-    std::unique_ptr<fluid::TuneRenderer> renderer_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
     fluid::AudioDriver driver_;
-    std::unique_ptr<PulseOutput> server_;
 };
 
 } // namespace zorrimo

@@ -17,11 +17,10 @@ struct Instrument {
 // this bank.
 constexpr int kDrumBank = 128;
 
-// The instruments a standard MIDI file sounds notes with: each channel's preset at every note-on,
-// as its last program change chose it (from the bank controller 0 had selected then; the
-// percussion channel always from the drum bank), and at every note-off that lets a channel playing
-// mono sound a held note again. A file that breaks off or is no MIDI gives what was found before
-// the break.
+// The presets a MIDI file sounds notes with in its first ten minutes, as the game's synth chooses
+// them: FluidSynth's player plays the file once, faster than real time, into a synth set up as the
+// game's whose soundfont has every preset and sounds none, but writes down the preset of each note.
+// Empty when FluidSynth's player plays no note of it (no MIDI, broken, no notes).
 std::set<Instrument> instrumentsPlayed(std::span<const char> midi);
 
 } // namespace zorrimo

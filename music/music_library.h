@@ -5,7 +5,7 @@
 // The music library, libzorrimo-music.so beside the program: the FluidSynth player and everything
 // that links FluidSynth, libpulse and ALSA. It stays out of the program so that the forty libraries
 // FluidSynth brings are loaded when the game screen starts its music, after the intro is on the
-// screen; linked to the program they held the intro back by about 12 ms (docs/benchmarks.md).
+// screen; linked to the program they held the intro back by 44 to 51 ms (docs/music.md).
 
 namespace zorrimo {
 

@@ -14,10 +14,7 @@ constexpr std::uint64_t kLargestWrite = std::uint64_t(1) << 20;
 
 } // namespace
 
-TuneRenderer::TuneRenderer(fluid_synth_t* synth, fluid_player_t* player, std::mutex& playerLock)
-    : synth_(synth), player_(player), playerLock_(playerLock)
-{
-}
+TuneRenderer::TuneRenderer(fluid_synth_t* synth, fluid_player_t* player) : synth_(synth), player_(player) {}
 
 void TuneRenderer::render(std::size_t frames, float* left, float* right, std::size_t stride)
 {
@@ -36,7 +33,6 @@ void TuneRenderer::render(std::size_t frames, float* left, float* right, std::si
 
 void TuneRenderer::restartTimer()
 {
-    const std::lock_guard lock(playerLock_);
     if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING)
         return;
     fluid_player_stop(player_);

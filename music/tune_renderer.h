@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 namespace zorrimo::fluid {
 
@@ -14,15 +13,15 @@ namespace zorrimo::fluid {
 // (27 hours at 44.1 kHz), the player reads a time far off and sends the rest of the loop at once,
 // or, when its timer started later than the synth, every loop at once until the count passes that
 // start again. So the render is split at every wrap, and there the player is stopped and played,
-// which starts its timer again from the wrapped count. Like a toggle on FluidSynth's own driver,
-// that silences the notes sounding at that moment.
+// which starts its timer again from the wrapped count; that silences the notes sounding at that
+// moment, once every 27 hours.
 //
 // Every frame of the synth must be rendered here, from its first on, for the count here to be the
 // synth's.
 class TuneRenderer {
 public:
-    // `playerLock` is held by whoever plays and stops the player.
-    TuneRenderer(fluid_synth_t* synth, fluid_player_t* player, std::mutex& playerLock);
+    // Nothing else plays or stops `player` once the render has begun.
+    TuneRenderer(fluid_synth_t* synth, fluid_player_t* player);
 
     // Renders `frames` frames into left[i * stride] and right[i * stride].
     void render(std::size_t frames, float* left, float* right, std::size_t stride);
@@ -32,7 +31,6 @@ private:
 
     fluid_synth_t* const synth_;
     fluid_player_t* const player_;
-    std::mutex& playerLock_;
     // The synth's count of frames, without the wrap.
     std::uint64_t rendered_ = 0;
 };

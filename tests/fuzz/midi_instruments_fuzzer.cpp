@@ -11,16 +11,17 @@
 #include <string_view>
 #include <vector>
 
-// Bytes as the tune: the instrument scan that decides which presets of the soundfont to load.
+// Bytes as the tune: instrumentsPlayed, which decides which presets of the soundfont the game cuts
+// and pins. It plays the tune once with FluidSynth's player into a synth of its own.
 //
 // The bytes are also read as the events of a tune, written out as a well-formed MIDI file, and
-// that file is played by FluidSynth's own player into a synth that holds a soundfont of every bank
-// and program, which only writes down the preset each note-on sounds with. Every one of those must
-// be in the scan's set of the same file: a preset the scan misses is left out of the cut
-// soundfont, and its part falls silent. The synth is set up as the game's (bank select and reset as
-// the game's player has them), and the player is stopped after two seconds of the tune. Only a
-// well-formed file is held to this: where a broken file runs past a track's end, FluidSynth reads
-// on into what follows and the scan stops, and the game's tune is well-formed.
+// that file is played once more, apart from the game's code, by FluidSynth's own player into a
+// synth that holds a soundfont of every bank and program, which only writes down the preset each
+// note-on sounds with. Every one of those must be in instrumentsPlayed's set of the same file: a
+// preset it misses is left out of the cut soundfont, and its part falls silent. This synth is set
+// up as the game's (bank select and reset as the game's player has them), and the player is
+// stopped after two seconds of the tune. Only a well-formed file is held to this: the game's tune
+// is well-formed.
 
 namespace zorrimo::test {
 namespace {
@@ -219,10 +220,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::set<Instrument> scanned = instrumentsPlayed(std::span<const char>(file.data(), file.size()));
     for (const Instrument& sounded : synth.play(file)) {
         if (!scanned.contains(sounded))
-            std::fprintf(stderr, "FluidSynth sounds bank %d program %d; the scan found %zu presets\n",
+            std::fprintf(stderr,
+                         "FluidSynth sounds bank %d program %d; instrumentsPlayed found %zu presets\n",
                          sounded.bank, sounded.program, scanned.size());
         check(scanned.contains(sounded),
-              "every preset FluidSynth's player sounds a note with is in the scan");
+              "every preset FluidSynth's player sounds a note with is in instrumentsPlayed's set");
     }
     return 0;
 }

@@ -16,33 +16,16 @@ namespace zorrimo::test {
 namespace {
 
 const std::string kTune = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
-constexpr double kSounding = 0.005;
-constexpr double kSilent = 0.0005;
-constexpr double kHit = 0.03;
-
-// Counts the hits in the audio: a loud 10 ms window after a quiet one.
-int countOnsets(const RecordedAudio& audio, std::size_t from, std::size_t to)
-{
-    int onsets = 0;
-    bool quiet = true;
-    for (std::size_t at = from; at + seconds(0.01) <= to; at += seconds(0.01)) {
-        const double level = audio.loudness(at, at + seconds(0.01));
-        if (quiet && level > kHit)
-            ++onsets;
-        quiet = level < kSilent * 4;
-    }
-    return onsets;
-}
 
 // The real player with FluidSynth's file driver as its sound device, and no sound server.
 class FilePlayer : public ::testing::Test {
 protected:
-    FluidSynthPlayer::Options options(const std::string& name = "out.raw") const
+    FluidSynthPlayer::Options options(const std::string& name) const
     {
         FluidSynthPlayer::Options options;
-        options.soundServer = false;
+        options.soundServer = std::nullopt;
         options.audioDrivers = {"file"};
-        options.audioFile = path(name);
+        options.driverSettings = {{"audio.file.name", path(name)}, {"audio.file.type", "raw"}};
         return options;
     }
 
@@ -94,10 +77,11 @@ TEST_F(FilePlayer, NothingToPlayReportsNeitherPlayingNorStoppedAndStaysSilent)
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FluidSynthPlayer::Options opts = options("case" + std::to_string(index++) + ".raw");
+        const std::string card = "case" + std::to_string(index++) + ".raw";
+        FluidSynthPlayer::Options opts = options(card);
         opts.soundFonts = c.soundFonts;
         opts.audioDrivers = c.drivers;
-        const RecordedAudio audio(opts.audioFile);
+        const RecordedAudio audio(path(card));
         FluidSynthPlayer player(opts);
         if (c.tune)
             player.setFileName(*c.tune);
@@ -111,62 +95,10 @@ TEST_F(FilePlayer, NothingToPlayReportsNeitherPlayingNorStoppedAndStaysSilent)
     }
 }
 
-TEST_F(FilePlayer, StopsAndPlaysAgainAnyNumberOfTimes)
-{
-    FluidSynthPlayer player(options());
-    const RecordedAudio audio(options().audioFile);
-    player.setFileName(kTune);
-    ASSERT_EQ(player.playState(), MediaPlayer::kStopped);
-
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE(round);
-        player.play();
-        EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
-        std::size_t from = audio.frames();
-        ASSERT_TRUE(audio.waitForFrames(from + seconds(0.5)));
-        EXPECT_GT(audio.loudness(from, from + seconds(0.5)), kSounding);
-
-        player.stop();
-        EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
-        from = audio.frames();
-        // The released notes and the reverb die away within a second.
-        ASSERT_TRUE(audio.waitForFrames(from + seconds(1.0)));
-        EXPECT_LT(audio.loudness(from + seconds(0.7), from + seconds(1.0)), kSilent);
-    }
-}
-
-TEST_F(FilePlayer, ANewTuneReplacesTheOldOneAndStartsOverAtItsEnd)
-{
-    FluidSynthPlayer player(options());
-    const RecordedAudio audio(options().audioFile);
-    player.setFileName(kTune);
-    player.play();
-    ASSERT_TRUE(audio.waitForFrames(audio.frames() + seconds(0.3)));
-
-    // One short side-stick hit on the drum channel, and the tune ends a second after it starts.
-    player.setFileName(write("hit.mid", midiFile({{0, {0x99, 37, 110}}, {48, {0x89, 37, 0}}}, 912)));
-    EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
-    player.play();
-    const std::size_t from = audio.frames();
-    ASSERT_TRUE(audio.waitForFrames(from + seconds(2.6)));
-
-    EXPECT_EQ(player.playState(), MediaPlayer::kPlaying) << "still playing past its end";
-    EXPECT_EQ(countOnsets(audio, from, from + seconds(2.6)), 3)
-        << "one hit a second, nothing of the old tune";
-}
-
-TEST_F(FilePlayer, APathWithTwoSeparatorsInARowPlays)
-{
-    FluidSynthPlayer player(options());
-    player.setFileName("/" + kTune);
-    EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
-    player.play();
-    EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
-}
-
-// The player the game gets from the music library, on whatever machine runs the tests: the start sequence
-// leaves the tune playing, or nothing to play; once the stream has found its way (a sound server, a sound
-// card or nothing) the menu stops a playing tune, and changes nothing else. Either way nothing is printed.
+// The player the game gets from the music library, on whatever machine runs the tests: the start
+// sequence leaves the tune playing, or nothing to play; once the stream has found its way (a sound
+// server, a sound card or nothing) the menu stops a playing tune, and changes nothing else. Either
+// way nothing is printed.
 TEST(DefaultPlayer, LoadsAndTogglesQuietlyWithOrWithoutSound)
 {
     const QString saved = QDir::currentPath();

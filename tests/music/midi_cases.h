@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-// MIDI events and the instruments they play, for the tests of the instrument scan and the seeds of
-// its fuzz target. midiFile() writes the events as a file.
+// MIDI events and the instruments they play, for the tests of instrumentsPlayed and the seeds of its
+// fuzz target. midiFile() writes the events as a file.
 namespace zorrimo::test {
 
 // Each event: its delta time in ticks and its bytes.
@@ -60,12 +60,11 @@ inline const std::vector<MidiCase> kMidiCases = {
       {1, {0xC4, 6}},
       {1, {0x84, 62, 0}}},
      {{0, 0}, {0, 5}}},
-    // Found by fuzzing against FluidSynth's own player: after mono mode on the basic channel for
-    // two channels, channel 4 is in no group and deaf to its program change; mono mode for all
-    // channels takes it in again, with the preset it had.
-    {"a channel out of every group ignores program changes: its earlier presets may still sound",
+    // After mono mode on the basic channel for two channels, channel 4 is in no group and deaf to
+    // its program change; mono mode for all channels takes it in again, with the preset it had.
+    {"a channel out of every group ignores program changes",
      {{0, {0xB0, 126, 2}}, {0, {0xC3, 7}}, {1, {0xB0, 126, 0}}, {1, {0x93, 60, 100}}},
-     {{0, 0}, {0, 7}}},
+     {{0, 0}}},
     {"a channel playing poly sounds nothing at a note-off, nor one with no other note held",
      {{0, {0x90, 60, 100}},
       {0, {0x90, 62, 100}},
@@ -83,9 +82,9 @@ inline const std::vector<MidiCase> kMidiCases = {
       {0, {0xFF, 0x01, 2, 'h', 'i'}},
       {0, {0x91, 40, 100}}},
      {{0, 32}}},
-    {"running status carries over a meta event",
+    {"a meta event ends the running status: the data after it are no note",
      {{0, {0xC4, 40}}, {0, {0x94, 60, 0}}, {0, {0xFF, 0x06, 1, 'x'}}, {10, {60, 100}}},
-     {{0, 40}}},
+     {}},
     {"programs without notes sound nothing", {{0, {0xC0, 1}}, {0, {0xC1, 2}}, {0, {0xD0, 64}}}, {}},
     {"the synth refuses events whose data run past 127",
      {{0, {0xB0, 0, 8}},

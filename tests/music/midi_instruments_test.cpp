@@ -38,13 +38,15 @@ TEST(InstrumentsPlayed, TakesTheTracksInTimeOrder)
     EXPECT_EQ(instrumentsPlayed(file), (std::set<Instrument>{{0, 40}}));
 }
 
-TEST(InstrumentsPlayed, GivesWhatCameBeforeABreak)
+// FluidSynth's player plays no note of these, and the game's player then has nothing to play.
+TEST(InstrumentsPlayed, NoneForAFileThatFluidSynthDoesNotPlay)
 {
     const std::vector<char> file =
         midiFile({{0, {0xC0, 7}}, {0, {0x90, 60, 100}}, {0, {0xC0, 8}}, {0, {0x90, 62, 100}}}, 0);
     // Header, track header, three whole events, and the second note cut after its status byte.
     const std::vector<char> cut(file.begin(), file.begin() + 14 + 8 + 3 + 4 + 3 + 2);
-    EXPECT_EQ(instrumentsPlayed(cut), (std::set<Instrument>{{0, 7}}));
+    EXPECT_EQ(instrumentsPlayed(file), (std::set<Instrument>{{0, 7}, {0, 8}})) << "whole, it plays";
+    EXPECT_TRUE(instrumentsPlayed(cut).empty());
     EXPECT_TRUE(instrumentsPlayed(std::vector<char>{'n', 'o', ' ', 'm', 'i', 'd', 'i'}).empty());
     EXPECT_TRUE(instrumentsPlayed(std::vector<char>{}).empty());
     // A delta time that never ends.

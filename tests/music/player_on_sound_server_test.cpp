@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -17,9 +18,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kTune = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
+const std::string kGameTune = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
 // The tune stays above 0.002 over any tenth of a second.
 constexpr double kTuneSounding = 0.005;
+constexpr double kHit = 0.03;
+
+// Counts the hits in the audio: a loud 10 ms window after quiet ones.
+int countOnsets(const RecordedAudio& audio, std::size_t from, std::size_t to)
+{
+    int onsets = 0;
+    bool quiet = true;
+    for (std::size_t at = from; at + seconds(0.01) <= to; at += seconds(0.01)) {
+        const double level = audio.loudness(at, at + seconds(0.01));
+        if (quiet && level > kHit) {
+            ++onsets;
+            quiet = false;
+        } else if (level < kSilent * 4) {
+            quiet = true;
+        }
+    }
+    return onsets;
+}
 
 // The game's player with a private sound server as the desktop's.
 class PlayerOnSoundServer : public ::testing::Test {
@@ -29,7 +48,7 @@ protected:
     FluidSynthPlayer::Options options(const std::string& address) const
     {
         FluidSynthPlayer::Options options;
-        options.serverAddress = address;
+        options.soundServer = address;
         return options;
     }
 
@@ -47,24 +66,24 @@ TEST_F(PlayerOnSoundServer, TheMenuSilencesTheTuneAtOnceAndBringsItBack)
 {
     const auto recording = server.record();
     auto player = std::make_unique<FluidSynthPlayer>(options(server.address()));
-    player->setFileName(kTune);
+    player->setFileName(kGameTune);
     player->play();
     ASSERT_TRUE(waitUntil([&] { return server.streams() == 1; }));
     EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.5), kTuneSounding);
 
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         const std::size_t stopped = recording->frames();
         WisselMuziek(*player);
         EXPECT_EQ(player->playState(), MediaPlayer::kStopped);
         EXPECT_LT(levelAt(*recording, stopped, 1.3, 1.0), kSilent) << "silent from 300 ms after the menu";
+        EXPECT_EQ(server.streams(), 1) << "a stopped stream stays, corked";
 
         const std::size_t played = recording->frames();
         WisselMuziek(*player);
         EXPECT_EQ(player->playState(), MediaPlayer::kPlaying);
         EXPECT_GT(levelAt(*recording, played, 1.3, 1.0), kTuneSounding) << "heard from 300 ms after the menu";
     }
-    EXPECT_EQ(server.streams(), 1) << "a stopped stream stays, paused";
     player.reset();
     EXPECT_TRUE(waitUntil([&] { return server.streams() == 0; }, 1000ms))
         << "the stream goes with the player";
@@ -77,7 +96,7 @@ TEST_F(PlayerOnSoundServer, TheStartSequenceLeavesTheTunePlayingBeforeTheServerA
     const auto recording = server.record();
     server.freeze();
     FluidSynthPlayer player(options(server.address()));
-    player.setFileName(kTune);
+    player.setFileName(kGameTune);
     EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
     player.play();
     EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
@@ -91,10 +110,41 @@ TEST_F(PlayerOnSoundServer, TheStartSequenceLeavesTheTunePlayingBeforeTheServerA
     EXPECT_EQ(player.playState(), MediaPlayer::kPlaying);
 }
 
+TEST_F(PlayerOnSoundServer, ANewTuneReplacesTheOldOneAndStartsOverAtItsEnd)
+{
+    QTemporaryDir folder;
+    const QString hit = folder.filePath("hit.mid");
+    // One short side-stick hit on the drum channel, and the tune ends a second after it starts.
+    const std::vector<char> oneHit = midiFile({{0, {0x99, 37, 110}}, {48, {0x89, 37, 0}}}, 912);
+    std::ofstream(hit.toStdString(), std::ios::binary).write(oneHit.data(), std::streamsize(oneHit.size()));
+    const auto recording = server.record();
+    FluidSynthPlayer player(options(server.address()));
+    player.setFileName(kGameTune);
+    player.play();
+    ASSERT_TRUE(waitUntil([&] { return server.streams() == 1; }));
+
+    player.setFileName(hit.toStdString());
+    EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
+    // Where the file's name has two separators in a row, as at the root of the file system.
+    player.setFileName(folder.path().toStdString() + "//hit.mid");
+    EXPECT_EQ(player.playState(), MediaPlayer::kStopped);
+    EXPECT_LT(levelAt(*recording, recording->frames(), 0.5, 0.2), kSilent)
+        << "the old tune went with its stream";
+    const std::size_t played = recording->frames();
+    player.play();
+    // Past the first hit, whose start the server may drop, as it may the first milliseconds of any
+    // stream.
+    const std::size_t from = played + seconds(0.5);
+    ASSERT_TRUE(recording->waitForFrames(from + seconds(3.0)));
+    EXPECT_EQ(player.playState(), MediaPlayer::kPlaying) << "still playing past its end";
+    EXPECT_EQ(countOnsets(*recording, from, from + seconds(3.0)), 3)
+        << "one hit a second, nothing of the old tune";
+}
+
 TEST_F(PlayerOnSoundServer, AServerThatGoesAwayLeavesThePlayerSilentAndTheMenuAlone)
 {
     FluidSynthPlayer player(options(server.address()));
-    player.setFileName(kTune);
+    player.setFileName(kGameTune);
     player.play();
     ASSERT_TRUE(waitUntil([&] { return server.streams() == 1; }));
     std::this_thread::sleep_for(300ms);
@@ -113,10 +163,10 @@ TEST_F(PlayerOnSoundServer, OnTheAlsaDriverTheMenuSilencesTheTuneAndBringsItBack
     ASSERT_EQ(setenv("PULSE_SERVER", server.address().c_str(), 1), 0);
     const auto recording = server.record();
     FluidSynthPlayer::Options opts;
-    opts.soundServer = false;
-    opts.alsaDevice = "pulse";
+    opts.soundServer = std::nullopt;
+    opts.driverSettings = {{"audio.alsa.device", "pulse"}};
     auto player = std::make_unique<FluidSynthPlayer>(opts);
-    player->setFileName(kTune);
+    player->setFileName(kGameTune);
     ASSERT_EQ(player->playState(), MediaPlayer::kStopped) << "no ALSA pulse plugin (libasound2-plugins)";
     player->play();
     EXPECT_GT(levelAt(*recording, recording->frames(), 2.0, 1.5), kTuneSounding);
@@ -124,8 +174,7 @@ TEST_F(PlayerOnSoundServer, OnTheAlsaDriverTheMenuSilencesTheTuneAndBringsItBack
     const std::size_t stopped = recording->frames();
     WisselMuziek(*player);
     EXPECT_EQ(player->playState(), MediaPlayer::kStopped);
-    // The released notes and the reverb die away within a second; ALSA adds its own buffer.
-    EXPECT_LT(levelAt(*recording, stopped, 2.0, 0.5), 0.0005);
+    EXPECT_LT(levelAt(*recording, stopped, 1.3, 1.0), kSilent) << "silent from 300 ms after the menu";
 
     const std::size_t played = recording->frames();
     WisselMuziek(*player);
@@ -165,10 +214,11 @@ TEST_F(PlayerOnSoundServer, WithoutAStreamTheTuneGoesToAnAudioDriverOrNowhere)
         FluidSynthPlayer::Options opts =
             options(c.noSink ? server.address() : std::string("unix:/nonexistent/pulse/native"));
         opts.audioDrivers = c.drivers;
-        opts.audioFile = folder.filePath(QString("card%1.raw").arg(++index)).toStdString();
-        const RecordedAudio card(opts.audioFile);
+        const std::string cardFile = folder.filePath(QString("card%1.raw").arg(++index)).toStdString();
+        opts.driverSettings = {{"audio.file.name", cardFile}, {"audio.file.type", "raw"}};
+        const RecordedAudio card(cardFile);
         FluidSynthPlayer player(opts);
-        player.setFileName(kTune);
+        player.setFileName(kGameTune);
         if (c.plays) {
             WisselMuziek(player);
             EXPECT_EQ(player.playState(), MediaPlayer::kPlaying) << "stopped, so the menu plays it";

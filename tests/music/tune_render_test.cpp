@@ -3,52 +3,63 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
 namespace zorrimo::test {
 namespace {
 
-// The game's tune rendered without a sound card, with the player's own settings and soundfont,
-// through one full pass and on past the point where it starts over.
+constexpr int kBlock = 512;
+
+const std::string kTunePath = ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid";
+
+// The power of each frame, (left² + right²) / 2, as the tune renders `blocks` blocks.
+std::vector<float> renderPower(fluid::Tune& tune, std::size_t blocks)
+{
+    std::vector<float> power;
+    std::array<float, kBlock> left{};
+    std::array<float, kBlock> right{};
+    for (std::size_t b = 0; b < blocks; ++b) {
+        tune.renderer->render(kBlock, left.data(), right.data(), 1);
+        for (int i = 0; i < kBlock; ++i)
+            power.push_back((left[i] * left[i] + right[i] * right[i]) / 2);
+    }
+    return power;
+}
+
+// The game's tune rendered without a sound card, as the game's player loads it, through one full
+// pass and on past the point where it starts over.
 class RenderedTune : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::ifstream in(ZORRIMO_ASSETS_DIR "/Geluid/daysof49.mid", std::ios::binary);
-        const std::vector<char> tune{std::istreambuf_iterator<char>(in), {}};
-        ASSERT_GT(tune.size(), 14u);
-        division_ = (static_cast<unsigned char>(tune[12]) << 8) | static_cast<unsigned char>(tune[13]);
+        std::ifstream in(kTunePath, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(bytes.size(), 14u);
+        division_ = (static_cast<unsigned char>(bytes[12]) << 8) | static_cast<unsigned char>(bytes[13]);
 
-        fluid::Settings settings = fluid::newTuneSettings();
-        fluid::Synth synth = fluid::newTuneSynth(settings.get(), fluid::gmSoundFonts(), tune);
-        ASSERT_TRUE(synth) << "timgm6mb-soundfont is missing";
-        fluid::Player player(new_fluid_player(synth.get()));
-        ASSERT_EQ(fluid_player_add_mem(player.get(), tune.data(), tune.size()), FLUID_OK);
-        fluid_player_set_loop(player.get(), -1);
-        fluid_player_play(player.get());
-
-        constexpr int kBlock = 512;
-        std::array<float, kBlock> left{};
-        std::array<float, kBlock> right{};
+        const std::unique_ptr<fluid::Tune> tune = fluid::loadTune(kTunePath, fluid::gmSoundFonts());
+        ASSERT_TRUE(tune) << "timgm6mb-soundfont is missing";
         std::array<fluid_voice_t*, 128> voices{};
         int lastTick = 0;
         while (startsOver_ == 0 || power_.size() < startsOver_ + kSampleRate) {
             ASSERT_LT(power_.size(), std::size_t(300) * kSampleRate) << "the tune never starts over";
-            fluid_synth_write_float(synth.get(), kBlock, left.data(), 0, 1, right.data(), 0, 1);
-            for (int i = 0; i < kBlock; ++i) {
-                power_.push_back((left[i] * left[i] + right[i] * right[i]) / 2);
-                peak_ = std::max({peak_, std::fabs(left[i]), std::fabs(right[i])});
-            }
-            const int tick = fluid_player_get_current_tick(player.get());
+            const std::vector<float> block = renderPower(*tune, 1);
+            power_.insert(power_.end(), block.begin(), block.end());
+            for (const float p : block)
+                peak_ = std::max(peak_, std::sqrt(2 * p));
+            const int tick = fluid_player_get_current_tick(tune->player.get());
             if (tick < lastTick && startsOver_ == 0)
                 startsOver_ = power_.size() - kBlock;
             lastTick = tick;
 
-            fluid_synth_get_voicelist(synth.get(), voices.data(), static_cast<int>(voices.size()), -1);
+            fluid_synth_get_voicelist(tune->synth.get(), voices.data(), static_cast<int>(voices.size()), -1);
             for (fluid_voice_t* voice : voices) {
                 if (voice == nullptr)
                     break;
@@ -56,8 +67,8 @@ protected:
                     channels_.insert(fluid_voice_get_channel(voice));
             }
         }
-        totalTicks_ = fluid_player_get_total_ticks(player.get());
-        tempo_ = fluid_player_get_midi_tempo(player.get());
+        totalTicks_ = fluid_player_get_total_ticks(tune->player.get());
+        tempo_ = fluid_player_get_midi_tempo(tune->player.get());
     }
 
     static double loudness(std::size_t from, std::size_t to)
@@ -102,6 +113,28 @@ TEST_F(RenderedTune, StartsOverWithoutAGap)
     for (std::size_t at = startsOver_ - kSampleRate; at + window <= startsOver_ + kSampleRate; at += window)
         EXPECT_GT(loudness(at, at + window), 0.001)
             << (double(at) - double(startsOver_)) / kSampleRate << " s from the seam";
+}
+
+// Once loaded, the tune never reads its soundfont again: from a copy of the soundfont that is
+// deleted as soon as the tune is loaded, it renders the same, through its first pass and across
+// the point where it chooses its instruments again. (Without its presets pinned, FluidSynth reads
+// the soundfont as the tune chooses them, on the audio thread, and crashes on the missing file.)
+TEST_F(RenderedTune, SoundsTheSameWithItsSoundFontFileGone)
+{
+    const QTemporaryDir folder;
+    const std::string copy = folder.filePath("gm.sf2").toStdString();
+    const auto system = std::find_if(fluid::gmSoundFonts().begin(), fluid::gmSoundFonts().end(),
+                                     [](const std::string& font) { return std::filesystem::exists(font); });
+    ASSERT_NE(system, fluid::gmSoundFonts().end());
+    ASSERT_TRUE(std::filesystem::copy_file(*system, copy));
+    const std::unique_ptr<fluid::Tune> tune = fluid::loadTune(kTunePath, {copy});
+    ASSERT_TRUE(tune);
+    ASSERT_TRUE(std::filesystem::remove(copy));
+
+    const std::vector<float> power = renderPower(*tune, power_.size() / kBlock);
+    const auto differs = std::mismatch(power.begin(), power.end(), power_.begin());
+    EXPECT_EQ(differs.first, power.end())
+        << "first differs " << double(differs.first - power.begin()) / kSampleRate << " s into the tune";
 }
 
 TEST_F(RenderedTune, SoundsOnSeveralChannelsDrumsAmongThem)

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -46,21 +45,11 @@ protected:
         ASSERT_EQ(fluid_player_add_mem(player_.get(), tune.data(), tune.size()), FLUID_OK);
         fluid_player_set_loop(player_.get(), -1);
         fluid_player_set_tick_callback(player_.get(), &onTick, this);
-        renderer_.emplace(synth_.get(), player_.get(), playerLock_);
+        renderer_.emplace(synth_.get(), player_.get());
     }
 
-    // Play and stop as the game does on FluidSynth's own driver, where its thread renders.
-    void play()
-    {
-        const std::lock_guard lock(playerLock_);
-        fluid_player_play(player_.get());
-    }
-
-    void stop()
-    {
-        const std::lock_guard lock(playerLock_);
-        fluid_player_stop(player_.get());
-    }
+    void play() { fluid_player_play(player_.get()); }
+    void stop() { fluid_player_stop(player_.get()); }
 
     // Renders on to `frame`, in long writes, recording nothing.
     void skipTo(std::uint64_t frame)
@@ -160,7 +149,6 @@ private:
     fluid::Settings settings_;
     fluid::Synth synth_;
     fluid::Player player_;
-    std::mutex playerLock_;
     std::optional<fluid::TuneRenderer> renderer_;
 
     std::vector<float> buffer_ = std::vector<float>(2 * 65536);
@@ -169,8 +157,8 @@ private:
     std::vector<Moment> moments_;
 };
 
-// On a sound server the player's timer starts with the synth's first frame and never stops: the
-// stream only stops asking for sound.
+// The game's player starts its timer with the synth's first frame and never stops it: "Muziek aan /
+// uit" only stops the output.
 TEST_F(TuneAcrossTheWrap, KeepsTimeWhenTheTimerStartedWithTheSynth)
 {
     learnTheTune();
@@ -180,8 +168,7 @@ TEST_F(TuneAcrossTheWrap, KeepsTimeWhenTheTimerStartedWithTheSynth)
     expectInTime(from);
 }
 
-// On FluidSynth's own driver "Muziek aan / uit" stops and plays the player, which starts its timer
-// again from the synth's count at that moment.
+// A player stopped and played again starts its timer from the synth's count at that moment.
 TEST_F(TuneAcrossTheWrap, KeepsTimeAfterTheMusicWasTurnedOffAndOn)
 {
     learnTheTune();
