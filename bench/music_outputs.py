@@ -116,8 +116,8 @@ def main():
     results = []
     try:
         for variant in variants:
-            label, _, spec = variant.partition("=")
-            program, output, *rest = spec.split(":")
+            label, _, setup = variant.partition("=")
+            program, output, *rest = setup.split(":")
             settings = rest[0].split(",") if rest and rest[0] else []
             results.append((label, measure(label, program, tune, output, settings, server, window, rounds)))
     finally:

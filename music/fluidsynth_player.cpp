@@ -181,10 +181,10 @@ void FluidSynthPlayer::onContextState(pa_context* context, void* self)
 
 void FluidSynthPlayer::openStream()
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, fluid::kSampleRate, kChannels};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, fluid::kSampleRate, kChannels};
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context_, "Achtergrondmuziek", &spec, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context_, "Achtergrondmuziek", &format, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream_) {
         serverGone();

@@ -88,7 +88,7 @@ remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate re
 [ -z "$remarks" ] || fail "desktop-file-validate remarks on the menu entry: $remarks"
 metainfo="$root/usr/share/metainfo/example.kavlun.zorrimo.metainfo.xml"
 
-# One main category of the menu specification, Game: Debian Edu's education menus and the games
+# One main category of freedesktop.org's menu standard, Game: Debian Edu's education menus and the games
 # menus both list a game by it (docs/packaging.md). Software centres read the same list.
 main_categories="AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility"
 main=$(awk -v RS=';' -v known="$main_categories" 'BEGIN { split(known, k, " "); for (i in k) is_main[k[i]] = 1 }
