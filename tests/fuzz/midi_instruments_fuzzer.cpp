@@ -91,7 +91,7 @@ void appendBigEndian(std::string& out, std::uint32_t value, int bytes)
 // of 0xF0 and up becomes a meta event (a tempo or an empty text); a channel event with the status
 // of the channel event just before it in its track may leave the status out (running status), as
 // the high bit of its first data byte says. A meta event in between ends the running status, as the
-// standard has it: FluidSynth would read the next data byte as another meta event. Every track ends with its
+// standard has it: FluidSynth 2.3 would read the next data byte as another meta event, 2.4 as a note. Every track ends with its
 // end-of-track event and its length is right.
 std::string wellFormedFile(std::string_view bytes)
 {

@@ -2,6 +2,7 @@
 
 #include "midi_instruments.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ struct MidiCase {
     const char* what;
     Events events;
     std::set<Instrument> expected;
+    // Where FluidSynth's player before 2.4 reads the file otherwise.
+    std::optional<std::set<Instrument>> expectedBeforeFluidSynth24 = std::nullopt;
 };
 inline const std::vector<MidiCase> kMidiCases = {
     {"no program change: the piano", {{0, {0x90, 60, 100}}}, {{0, 0}}},
@@ -82,9 +85,13 @@ inline const std::vector<MidiCase> kMidiCases = {
       {0, {0xFF, 0x01, 2, 'h', 'i'}},
       {0, {0x91, 40, 100}}},
      {{0, 32}}},
-    {"a meta event ends the running status: the data after it are no note",
+    // Standard MIDI files end the running status at a meta event. FluidSynth 2.3.1 (Debian 12)
+    // does, and takes the data after it for no note; 2.4.4 (Debian 13) and 2.6.1 (testing) keep
+    // the running status, as most players do, and sound the note.
+    {"data after a meta event, with the running status before it",
      {{0, {0xC4, 40}}, {0, {0x94, 60, 0}}, {0, {0xFF, 0x06, 1, 'x'}}, {10, {60, 100}}},
-     {}},
+     {{0, 40}},
+     std::set<Instrument>{}},
     {"programs without notes sound nothing", {{0, {0xC0, 1}}, {0, {0xC1, 2}}, {0, {0xD0, 64}}}, {}},
     {"the synth refuses events whose data run past 127",
      {{0, {0xB0, 0, 8}},

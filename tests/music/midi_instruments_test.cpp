@@ -2,6 +2,7 @@
 #include "midi_instruments.h"
 #include "sound_test_support.h"
 
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,11 +24,22 @@ std::vector<char> multiTrackFile(const std::vector<Events>& tracks)
     return file;
 }
 
+bool fluidSynthBefore24()
+{
+    int major = 0, minor = 0, micro = 0;
+    fluid_version(&major, &minor, &micro);
+    return major < 2 || (major == 2 && minor < 4);
+}
+
+// What FluidSynth's player sounds is what the cut soundfont must hold, in whichever way the
+// FluidSynth it runs on reads the file.
 TEST(InstrumentsPlayed, FollowsProgramsBanksAndThePercussionChannel)
 {
     for (const MidiCase& c : kMidiCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(instrumentsPlayed(midiFile(c.events, 10)), c.expected);
+        const bool readOtherwise = c.expectedBeforeFluidSynth24 && fluidSynthBefore24();
+        EXPECT_EQ(instrumentsPlayed(midiFile(c.events, 10)),
+                  readOtherwise ? *c.expectedBeforeFluidSynth24 : c.expected);
     }
 }
 
