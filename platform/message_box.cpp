@@ -1,9 +1,10 @@
 #include "message_box.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -27,61 +28,40 @@ int titleBarWidth(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtonsRoom;
 }
 
-// A box that grows as wide as its title needs. The box sizes and places itself as it is shown,
-// before it reaches the screen: it then grows and is centred again across the window it stands
-// over. It sizes itself again on later layout requests (a change of fonts or style, the first
-// focus): it then grows back to the right, where it was. Only its width changes, so its text and
-// button stay as they were.
+// A box as wide as its title needs before Qt first sizes it: its button row, which spans the whole
+// box, is given that least width. Qt then sizes the box to it whenever it sizes the box anew
+// (shown, a change of fonts or style, the first focus), so the box never shows narrower. Its
+// text, button and height stay as Qt makes them.
 class TitledMessageBox final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    TitledMessageBox(const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent)
+    {
+        auto* buttonRow = findChild<QDialogButtonBox*>();
+        int needed = titleBarWidth(title);
+        if (const QScreen* place = screen())
+            needed = std::min(needed, place->availableGeometry().width());
+        const QMargins margins = contentsMargins() + layout()->contentsMargins();
+        buttonRow->setMinimumWidth(needed - margins.left() - margins.right());
+    }
 
 protected:
+    // Qt centres a dialog with a guess of the desktop's window frame, 10 px wide where it knows
+    // none; the box is centred across the window it stands over, or the screen, at the height Qt
+    // gave it. Placed by hand, it stays where it was put.
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        widenForTitle(Growth::AboutTheMiddle);
-    }
-
-    bool event(QEvent* event) override
-    {
-        const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest && isVisible())
-            widenForTitle(Growth::ToTheRight);
-        return handled;
-    }
-
-private:
-    enum class Growth { AboutTheMiddle, ToTheRight };
-
-    void widenForTitle(Growth growth)
-    {
-        int needed = titleBarWidth(windowTitle());
-        if (const QScreen* place = screen())
-            needed = std::min(needed, place->availableGeometry().width());
-        if (width() >= needed)
+        if (testAttribute(Qt::WA_Moved))
             return;
-        const bool placedByQt = !testAttribute(Qt::WA_Moved);
-        // The largest width first: an X window manager keeps a window at the size it last allowed,
-        // and with a least width above the largest it allowed the old one.
-        setMaximumWidth(needed);
-        setMinimumWidth(needed);
-        if (growth == Growth::AboutTheMiddle && placedByQt) {
-            centreAcross();
-            // Still placed by Qt, not by hand: shown again, it is centred again.
-            setAttribute(Qt::WA_Moved, false);
-        }
-    }
-
-    // Centred across the window it stands over, or the screen, at the height Qt gave it.
-    void centreAcross()
-    {
         const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
         const QScreen* place = screen();
         if (!over && !place)
             return;
         const int middle = over ? over->geometry().center().x() : place->availableGeometry().center().x();
         move(middle - frameGeometry().width() / 2, frameGeometry().top());
+        // Still placed by Qt: shown again, it is centred again.
+        setAttribute(Qt::WA_Moved, false);
     }
 };
 
@@ -89,8 +69,7 @@ private:
 
 QMessageBox* showMessage(QWidget* parent, const QString& title, const QString& text)
 {
-    auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"),
-                                     QMessageBox::Ok, parent);
+    auto* box = new TitledMessageBox(title, QString(text).replace("\r\n", "\n"), parent);
     box->setObjectName("messageBox");
     box->setTextFormat(Qt::PlainText);
     // No icon anywhere in the box, not even the theme's on the button.

@@ -1,11 +1,15 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zorrimo {
 namespace {
@@ -22,15 +26,39 @@ int gnomeTitleBarWidth(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + 2 * kButtonsAndMargins;
 }
 
-struct Shown {
-    QRect box, text, button;
+// The least width a window takes from the moment it is watched: a narrower frame would reach
+// the screen, and a compositor that places a window by its first frame would centre that one.
+class LeastWidth final : public QObject {
+public:
+    int width = std::numeric_limits<int>::max();
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            width = std::min(width, static_cast<QResizeEvent*>(event)->size().width());
+        return QObject::eventFilter(watched, event);
+    }
 };
 
+struct Shown {
+    QRect box, text, button;
+    int leastWidth;
+};
+
+// The box as shown, and after Qt has sized it anew as it does on a change of fonts or on the first
+// focus.
 Shown shown(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox* box = showMessage(parent, title, text);
+    LeastWidth least;
+    box->installEventFilter(&least);
+    QCoreApplication::processEvents();
+    QEvent fontChange(QEvent::FontChange);
+    QCoreApplication::sendEvent(box, &fontChange);
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(box, &layoutRequest);
     Shown result{box->geometry(), box->findChild<QLabel*>("qt_msgbox_label")->geometry(),
-                 box->button(QMessageBox::Ok)->geometry()};
+                 box->button(QMessageBox::Ok)->geometry(), std::min(least.width, box->width())};
     box->close();
     return result;
 }
@@ -54,6 +82,7 @@ TEST(MessageBox, IsAsWideAsItsTitleNeedsOnTheDesktopAndOtherwiseAsQtMakesIt)
             SCOPED_TRACE((title + " / " + text).toStdString());
             const Shown titled = shown(&screen, title, text);
             EXPECT_GE(titled.box.width(), gnomeTitleBarWidth(title));
+            EXPECT_EQ(titled.leastWidth, titled.box.width()) << "the box was narrower for a while";
             EXPECT_GE(titled.box.width(), untitled.box.width());
             // Only wider: as high, the text and the button where they were, still centred.
             EXPECT_EQ(titled.box.height(), untitled.box.height());
@@ -61,6 +90,8 @@ TEST(MessageBox, IsAsWideAsItsTitleNeedsOnTheDesktopAndOtherwiseAsQtMakesIt)
             EXPECT_EQ(titled.button.size(), untitled.button.size());
             EXPECT_EQ(titled.button.top(), untitled.button.top());
             EXPECT_NEAR(titled.box.center().x(), untitled.box.center().x(), 1);
+            EXPECT_NEAR(titled.box.center().x(), screen.geometry().center().x(), 1)
+                << "not centred over the window";
             EXPECT_EQ(titled.box.top(), untitled.box.top());
         }
     }
