@@ -23,6 +23,17 @@ class OnSway(GameTest):
     def window(self, title, timeout=START_TIMEOUT):
         return wait_for(f"sway's window '{title}'", lambda: compositor.windows().get(title), timeout)
 
+    def settled_window(self, title):
+        """The window once sway shows it at the same place twice in a row: sway lists a window with
+        its first frame, before its title bar is drawn."""
+        seen = []
+
+        def same_twice():
+            node = compositor.windows().get(title)
+            seen.append(node and (compositor.content(node), compositor.title_bar(node)))
+            return node if node and len(seen) > 1 and seen[-1] == seen[-2] else None
+        return wait_for(f"sway's window '{title}' at rest", same_twice, START_TIMEOUT)
+
     def game_window(self):
         self.start_game_screen()
         return self.window(GAME_TITLE)
@@ -61,13 +72,14 @@ class OnSway(GameTest):
     def test_a_message_box_stands_centred_over_the_game_screen(self):
         screen = compositor.content(self.game_window())
         self.game.press_menu("Vorig spel openen")
-        box = self.window(SAVE_TITLE)
+        box = self.settled_window(SAVE_TITLE)
         compositor.screenshot("sway-message-box")
         self.assertEqual(box["type"], "floating_con")
         # sway places a new floating window in the middle of the output itself, title bar and
-        # all; the program has no say on Wayland.
+        # all; the program has no say on Wayland. A box that changed its width after sway placed
+        # it would stand off the middle.
         for got, wanted in zip(centre(compositor.content(box)), centre(screen)):
-            self.assertAlmostEqual(got, wanted, delta=40)
+            self.assertAlmostEqual(got, wanted, delta=15)
         self.game.dismiss_message()
 
     def test_the_close_request_ends_in_the_end_screen_and_the_exit(self):
